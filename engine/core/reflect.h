@@ -1,0 +1,382 @@
+#pragma once
+// Reflection: a record lists its stored fields once, in declaration order,
+//   template <class V> void Reflect(V& v) { Base::Reflect(v); v("speed", speed); ... }
+// and the engine derives JSON reading and writing, copying for Instantiate (with reference
+// remapping) and the debug inspector from that one list.
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/math/types.h"
+
+namespace eng {
+
+using Json = nlohmann::ordered_json;
+
+// Source object → copy, for every object inside a tree being instantiated.
+class RefRemap {
+ public:
+  void Add(const Object* from, Object* to) { map_[from] = to; }
+  Object* Find(const Object* from) const {
+    auto it = map_.find(from);
+    return it == map_.end() ? nullptr : it->second;
+  }
+  size_t size() const { return map_.size(); }
+
+ private:
+  std::unordered_map<const Object*, Object*> map_;
+};
+
+// Reading context: reports errors with the file and JSON pointer, resolves references.
+class SerialReader {
+ public:
+  virtual ~SerialReader() = default;
+  // "what" says what was expected; the implementation adds file and pointer.
+  virtual void Error(const std::string& what) = 0;
+  // A reference written as a string: "#A/B" inside the tree being read, else an asset path.
+  // The setter gets the resolved object (a GameObject for "#" paths and templates, or an
+  // asset) and returns false when it is not of the field's type.
+  virtual void Reference(const std::string& path, std::function<bool(Object*)> setter) = 0;
+
+  struct Scope {
+    Scope(SerialReader& r, const std::string& seg) : r(r) { r.pointer_.push_back(seg); }
+    ~Scope() { r.pointer_.pop_back(); }
+    SerialReader& r;
+  };
+  std::string Pointer() const {
+    std::string p;
+    for (auto& s : pointer_) {
+      p += '/';
+      for (char c : s) {
+        if (c == '~') p += "~0";
+        else if (c == '/') p += "~1";
+        else p += c;
+      }
+    }
+    return p.empty() ? "/" : p;
+  }
+
+ private:
+  std::vector<std::string> pointer_;
+};
+
+// Writing context: turns a referenced object into its path string (empty = null).
+class SerialWriter {
+ public:
+  virtual ~SerialWriter() = default;
+  virtual std::string ReferencePath(const Object* target) = 0;
+};
+
+struct FieldOps {
+  void (*write)(const void* field, Json& out, SerialWriter* w);
+  void (*read)(void* field, const Json& in, SerialReader& r);
+  void (*copy)(void* dst, const void* src, const RefRemap* remap);
+};
+
+struct FieldInfo {
+  const char* name;
+  void* ptr;
+  const FieldOps* ops;
+};
+using FieldList = std::vector<FieldInfo>;
+
+// JSON traits: specialise JsonIO<T> for a new value type (Write, Read, Copy).
+template <class T, class = void>
+struct JsonIO;
+
+template <class F>
+const FieldOps& OpsFor();
+
+struct FieldCollector {
+  FieldList* out;
+  template <class F>
+  void operator()(const char* name, F& field) {
+    out->push_back(FieldInfo{name, &field, &OpsFor<F>()});
+  }
+};
+
+template <class T>
+concept Reflectable = requires(T& t, FieldCollector& c) { t.Reflect(c); };
+
+template <class T>
+void CollectFields(T& rec, FieldList& out) {
+  FieldCollector c{&out};
+  rec.Reflect(c);
+}
+
+namespace detail {
+inline const char* JsonTypeName(const Json& j) { return j.type_name(); }
+}  // namespace detail
+
+// Plain value: copy is assignment.
+template <class T>
+struct PlainCopy {
+  static void Copy(T& d, const T& s, const RefRemap*) { d = s; }
+};
+
+template <>
+struct JsonIO<bool> : PlainCopy<bool> {
+  static void Write(const bool& v, Json& j, SerialWriter*) { j = v; }
+  static void Read(bool& v, const Json& j, SerialReader& r) {
+    if (j.is_boolean()) v = j.get<bool>();
+    else if (j.is_number_integer() && (j.get<int64_t>() == 0 || j.get<int64_t>() == 1)) v = j.get<int64_t>() == 1;
+    else r.Error(std::string("expected a boolean, found ") + j.type_name());
+  }
+};
+
+template <class T>
+struct JsonIO<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : PlainCopy<T> {
+  static void Write(const T& v, Json& j, SerialWriter*) { j = v; }
+  static void Read(T& v, const Json& j, SerialReader& r) {
+    if (j.is_number_integer()) {
+      if constexpr (std::is_unsigned_v<T>) {
+        if (j.is_number_unsigned() || j.get<int64_t>() >= 0) {
+          uint64_t x = j.get<uint64_t>();
+          if (x <= std::numeric_limits<T>::max()) { v = static_cast<T>(x); return; }
+        }
+      } else {
+        int64_t x = j.get<int64_t>();
+        if (!j.is_number_unsigned() && x >= std::numeric_limits<T>::min() && x <= std::numeric_limits<T>::max()) {
+          v = static_cast<T>(x);
+          return;
+        }
+      }
+      r.Error("integer out of range");
+    } else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>() &&
+               std::abs(j.get<double>()) < 9e15) {
+      v = static_cast<T>(j.get<double>());
+    } else {
+      r.Error(std::string("expected an integer, found ") + j.type_name());
+    }
+  }
+};
+
+template <class T>
+struct JsonIO<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCopy<T> {
+  static void Write(const T& v, Json& j, SerialWriter*) {
+    if (std::isfinite(v)) j = v;
+    else j = v > 0 ? "Infinity" : (v < 0 ? "-Infinity" : "NaN");
+  }
+  static void Read(T& v, const Json& j, SerialReader& r) {
+    if (j.is_number()) v = j.get<T>();
+    else if (j.is_string() && j.get<std::string>() == "Infinity") v = std::numeric_limits<T>::infinity();
+    else if (j.is_string() && j.get<std::string>() == "-Infinity") v = -std::numeric_limits<T>::infinity();
+    else r.Error(std::string("expected a number, found ") + j.type_name());
+  }
+};
+
+template <class T>
+struct JsonIO<T, std::enable_if_t<std::is_enum_v<T>>> : PlainCopy<T> {
+  using U = std::underlying_type_t<T>;
+  static void Write(const T& v, Json& j, SerialWriter*) { j = static_cast<int64_t>(v); }
+  static void Read(T& v, const Json& j, SerialReader& r) {
+    U u{};
+    JsonIO<U>::Read(u, j, r);
+    v = static_cast<T>(u);
+  }
+};
+
+template <>
+struct JsonIO<std::string> : PlainCopy<std::string> {
+  static void Write(const std::string& v, Json& j, SerialWriter*) { j = v; }
+  static void Read(std::string& v, const Json& j, SerialReader& r) {
+    if (j.is_string()) v = j.get<std::string>();
+    else r.Error(std::string("expected a string, found ") + j.type_name());
+  }
+};
+
+template <>
+struct JsonIO<Json> : PlainCopy<Json> {
+  static void Write(const Json& v, Json& j, SerialWriter*) { j = v; }
+  static void Read(Json& v, const Json& j, SerialReader&) { v = j; }
+};
+
+// Float vectors as arrays [x, y(, z(, w))].
+template <int N, class T, glm::qualifier Q>
+struct JsonIO<glm::vec<N, T, Q>> : PlainCopy<glm::vec<N, T, Q>> {
+  using V = glm::vec<N, T, Q>;
+  static void Write(const V& v, Json& j, SerialWriter* w) {
+    j = Json::array();
+    for (int i = 0; i < N; ++i) {
+      Json e;
+      JsonIO<T>::Write(v[i], e, w);
+      j.push_back(e);
+    }
+  }
+  static void Read(V& v, const Json& j, SerialReader& r) {
+    if (!j.is_array() || j.size() != static_cast<size_t>(N)) {
+      r.Error("expected an array of " + std::to_string(N) + " numbers");
+      return;
+    }
+    V out = v;
+    for (int i = 0; i < N; ++i) {
+      SerialReader::Scope s(r, std::to_string(i));
+      JsonIO<T>::Read(out[i], j[static_cast<size_t>(i)], r);
+    }
+    v = out;
+  }
+};
+
+// Rotations as [x, y, z, w], or as Euler degrees [x, y, z] when written by hand.
+template <>
+struct JsonIO<Quaternion> : PlainCopy<Quaternion> {
+  static void Write(const Quaternion& q, Json& j, SerialWriter*) { j = Json::array({q.x, q.y, q.z, q.w}); }
+  static void Read(Quaternion& q, const Json& j, SerialReader& r);
+};
+
+template <class T>
+struct JsonIO<std::vector<T>> {
+  static void Write(const std::vector<T>& v, Json& j, SerialWriter* w) {
+    j = Json::array();
+    for (const auto& e : v) {
+      Json je;
+      JsonIO<T>::Write(e, je, w);
+      j.push_back(std::move(je));
+    }
+  }
+  static void Read(std::vector<T>& v, const Json& j, SerialReader& r) {
+    if (!j.is_array()) {
+      r.Error(std::string("expected an array, found ") + j.type_name());
+      return;
+    }
+    v.clear();
+    v.resize(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+      SerialReader::Scope s(r, std::to_string(i));
+      JsonIO<T>::Read(v[i], j[i], r);
+    }
+  }
+  static void Copy(std::vector<T>& d, const std::vector<T>& s, const RefRemap* m) {
+    d.resize(s.size());
+    for (size_t i = 0; i < s.size(); ++i) JsonIO<T>::Copy(d[i], s[i], m);
+  }
+};
+
+template <class T, size_t N>
+struct JsonIO<std::array<T, N>> {
+  static void Write(const std::array<T, N>& v, Json& j, SerialWriter* w) {
+    j = Json::array();
+    for (const auto& e : v) {
+      Json je;
+      JsonIO<T>::Write(e, je, w);
+      j.push_back(std::move(je));
+    }
+  }
+  static void Read(std::array<T, N>& v, const Json& j, SerialReader& r) {
+    if (!j.is_array() || j.size() != N) {
+      r.Error("expected an array of " + std::to_string(N) + " elements");
+      return;
+    }
+    for (size_t i = 0; i < N; ++i) {
+      SerialReader::Scope s(r, std::to_string(i));
+      JsonIO<T>::Read(v[i], j[i], r);
+    }
+  }
+  static void Copy(std::array<T, N>& d, const std::array<T, N>& s, const RefRemap* m) {
+    for (size_t i = 0; i < N; ++i) JsonIO<T>::Copy(d[i], s[i], m);
+  }
+};
+
+template <class T>
+struct JsonIO<std::optional<T>> {
+  static void Write(const std::optional<T>& v, Json& j, SerialWriter* w) {
+    if (v) JsonIO<T>::Write(*v, j, w);
+    else j = nullptr;
+  }
+  static void Read(std::optional<T>& v, const Json& j, SerialReader& r) {
+    if (j.is_null()) {
+      v.reset();
+      return;
+    }
+    T t{};
+    JsonIO<T>::Read(t, j, r);
+    v = std::move(t);
+  }
+  static void Copy(std::optional<T>& d, const std::optional<T>& s, const RefRemap* m) {
+    if (!s) {
+      d.reset();
+      return;
+    }
+    if (!d) d.emplace();
+    JsonIO<T>::Copy(*d, *s, m);
+  }
+};
+
+// Reads the named fields present in j, reporting unknown keys; missing keys keep their values.
+void ReadFields(const FieldList& fields, const Json& j, SerialReader& r,
+                const std::vector<std::string>& ignoredKeys = {});
+
+// Records (anything with Reflect) as objects, fields in declaration order.
+template <Reflectable T>
+struct JsonIO<T> {
+  static void Write(const T& v, Json& j, SerialWriter* w) {
+    FieldList fields;
+    CollectFields(const_cast<T&>(v), fields);
+    j = Json::object();
+    for (auto& f : fields) f.ops->write(f.ptr, j[f.name], w);
+  }
+  static void Read(T& v, const Json& j, SerialReader& r) {
+    if (!j.is_object()) {
+      r.Error(std::string("expected an object, found ") + j.type_name());
+      return;
+    }
+    FieldList fields;
+    CollectFields(v, fields);
+    ReadFields(fields, j, r);
+  }
+  static void Copy(T& d, const T& s, const RefRemap* m) {
+    FieldList fd, fs;
+    CollectFields(d, fd);
+    CollectFields(const_cast<T&>(s), fs);
+    for (size_t i = 0; i < fd.size(); ++i) fd[i].ops->copy(fd[i].ptr, fs[i].ptr, m);
+  }
+};
+
+template <class F>
+const FieldOps& OpsFor() {
+  static const FieldOps ops{
+      [](const void* f, Json& out, SerialWriter* w) { JsonIO<F>::Write(*static_cast<const F*>(f), out, w); },
+      [](void* f, const Json& in, SerialReader& r) { JsonIO<F>::Read(*static_cast<F*>(f), in, r); },
+      [](void* d, const void* s, const RefRemap* m) { JsonIO<F>::Copy(*static_cast<F*>(d), *static_cast<const F*>(s), m); }};
+  return ops;
+}
+
+// Whole records outside any tree (definitions, the saved record): no references to resolve.
+struct PlainWriter : SerialWriter {
+  std::string ReferencePath(const Object*) override { return {}; }
+};
+
+// Collects errors as "where: what" lines; references are reported as unsupported.
+class CollectingReader : public SerialReader {
+ public:
+  explicit CollectingReader(std::string where) : where_(std::move(where)) {}
+  void Error(const std::string& what) override { errors_.push_back(where_ + ": " + Pointer() + ": " + what); }
+  void Reference(const std::string& path, std::function<bool(Object*)>) override {
+    Error("reference \"" + path + "\" cannot be resolved here");
+  }
+  const std::vector<std::string>& errors() const { return errors_; }
+
+ private:
+  std::string where_;
+  std::vector<std::string> errors_;
+};
+
+template <class T>
+Json ToJson(const T& v) {
+  Json j;
+  PlainWriter w;
+  JsonIO<T>::Write(v, j, &w);
+  return j;
+}
+
+}  // namespace eng

@@ -1,0 +1,63 @@
+#pragma once
+// JSON and copy rules for references between objects (included by game_object.h, where the
+// scene types are complete).
+#include <type_traits>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/reflect.h"
+#include "engine/core/transform.h"
+
+namespace eng {
+
+namespace detail {
+// Turns what a path resolved to (a node, or an asset) into a T.
+template <class T>
+T* ResolveAs(Object* o) {
+  if (!o) return nullptr;
+  if (auto* t = dynamic_cast<T*>(o)) return t;
+  if (auto* go = dynamic_cast<GameObject*>(o)) {
+    if constexpr (std::is_same_v<T, Transform>) return &go->transform();
+    else if constexpr (std::is_base_of_v<Component, T>) return go->GetComponent<T>();
+  }
+  return nullptr;
+}
+}  // namespace detail
+
+template <class T>
+struct JsonIO<ObjectRef<T>> {
+  static void Write(const ObjectRef<T>& v, Json& j, SerialWriter* w) {
+    std::string p = v ? w->ReferencePath(v.get()) : std::string();
+    if (p.empty()) j = nullptr;
+    else j = p;
+  }
+  static void Read(ObjectRef<T>& v, const Json& j, SerialReader& r) {
+    if (j.is_null()) {
+      v.Reset();
+      return;
+    }
+    if (!j.is_string()) {
+      r.Error(std::string("expected a reference path string or null, found ") + j.type_name());
+      return;
+    }
+    ObjectRef<T>* field = &v;
+    r.Reference(j.get<std::string>(), [field](Object* o) {
+      T* t = detail::ResolveAs<T>(o);
+      field->Reset(t);
+      return t != nullptr;
+    });
+  }
+  // References into the copied tree follow the copy; others stay.
+  static void Copy(ObjectRef<T>& d, const ObjectRef<T>& s, const RefRemap* m) {
+    T* src = s.get();
+    if (m && src) {
+      if (Object* mapped = m->Find(static_cast<const Object*>(src))) {
+        d.Reset(dynamic_cast<T*>(mapped));
+        return;
+      }
+    }
+    d = s;
+  }
+};
+
+}  // namespace eng

@@ -1,0 +1,412 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <cassert>
+#include <exception>
+
+#include "engine/core/component.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/prefs.h"
+
+namespace eng {
+
+namespace {
+// The current world: the scene the static accessors (Time, Prefs, Application) read.
+World* g_current = nullptr;
+
+// Callbacks never take the frame loop down: a throwing callback is logged and skipped.
+template <class F>
+void Guard(Behaviour* b, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Debug::LogException(e.what(), b);
+  } catch (...) {
+    Debug::LogException("unknown exception", b);
+  }
+}
+
+void CollectPreOrder(GameObject& go, std::vector<GameObject*>& out) {
+  out.push_back(&go);
+  for (auto& c : go.transform().children()) CollectPreOrder(*c, out);
+}
+}  // namespace
+
+World::World(WorldConfig config) : config_(std::move(config)), previous_(g_current) {
+  scene_ = std::make_unique<Scene>(this, true, "Game");
+  assetScene_ = std::make_unique<Scene>(this, false, "Assets");
+  g_current = this;
+}
+
+World::~World() {
+  World* saved = g_current;
+  g_current = this;
+  tearingDown_ = true;
+  // Live objects get their OnDisable/OnDestroy, in reverse root order.
+  while (!scene_->roots_.empty()) DestroyNow(scene_->roots_.back().get());
+  for (auto& r : routines_)
+    if (r->handle) r->handle.destroy(), r->handle = nullptr;
+  for (auto& r : pendingRoutines_)
+    if (r->handle) r->handle.destroy(), r->handle = nullptr;
+  routines_.clear();
+  pendingRoutines_.clear();
+  assetScene_->roots_.clear();
+  services_.clear();
+  systems_.clear();
+  systemIndex_.clear();
+  prefs_.reset();
+  g_current = (saved == this) ? previous_ : saved;
+}
+
+World* World::Current() { return g_current; }
+
+World& World::Get() {
+  assert(g_current && "no World exists");
+  return *g_current;
+}
+
+PrefsStore& World::prefs() {
+  if (!prefs_) prefs_ = std::make_unique<PrefsStore>(PrefsStore::DefaultPath(*this));
+  return *prefs_;
+}
+
+void World::AddSystem(std::type_index t, std::unique_ptr<WorldSystem> s) {
+  systemIndex_[t] = s.get();
+  systems_.push_back(std::move(s));
+  std::stable_sort(systems_.begin(), systems_.end(), [](auto& a, auto& b) { return a->Order() < b->Order(); });
+}
+
+size_t World::routineCount() const {
+  size_t n = 0;
+  for (auto& r : routines_) n += !r->dead;
+  for (auto& r : pendingRoutines_) n += !r->dead;
+  return n;
+}
+
+// ---------------------------------------------------------------- frame
+
+void World::Tick(float realDelta) {
+  World* saved = g_current;
+  g_current = this;
+  TimeState& t = time_;
+  if (realDelta < 0) realDelta = 0;
+  ++t.frameCount;
+  t.unscaledDeltaTime = realDelta;
+  t.unscaledTime += realDelta;
+  t.realtimeSinceStartup += realDelta;
+  double scaled = static_cast<double>(std::min(realDelta, t.maximumDeltaTime)) * t.timeScale;
+  t.deltaTime = static_cast<float>(scaled);
+
+  // 1. platform events
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PollEvents(*this);
+
+  // 2. fixed steps. Start runs first, so no FixedUpdate precedes it.
+  RunPendingStarts();
+  t.fixedAccumulator += scaled;
+  const double fdt = t.fixedDeltaTime;
+  // A small tolerance keeps 2 × 0.01 s from rounding down to one step.
+  while (fdt > 0 && t.fixedAccumulator + 1e-7 >= fdt) {
+    t.fixedAccumulator -= fdt;
+    t.fixedTime += fdt;
+    ++fixedStepCount_;
+    t.inFixedStep = true;
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Behaviour* b = behaviours_[i];
+      if (b && b->started_ && b->enableSent_ && b->enabled_) Guard(b, [b] { b->FixedUpdate(); });
+    }
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(*this, static_cast<float>(fdt));
+    ResumeRoutines(WaitKind::FixedUpdate);
+    t.inFixedStep = false;
+  }
+  if (t.fixedAccumulator < 0) t.fixedAccumulator = 0;
+  t.time += scaled;
+
+  // 3. Start, Update, routines waiting for time or the next frame
+  RunPendingStarts();
+  {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Behaviour* b = behaviours_[i];
+      if (b && b->started_ && b->enableSent_ && b->enabled_) Guard(b, [b] { b->Update(); });
+    }
+  }
+  ResumeRoutines(WaitKind::NextFrame);
+
+  // 4. LateUpdate
+  {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Behaviour* b = behaviours_[i];
+      if (b && b->started_ && b->enableSent_ && b->enabled_) Guard(b, [b] { b->LateUpdate(); });
+    }
+  }
+
+  // 5. render
+  if (!config_.headless)
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render(*this);
+
+  // 6. end of frame
+  ResumeRoutines(WaitKind::EndOfFrame);
+  ProcessDestroys();
+  CompactBehaviours();
+  CompactRoutines();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame(*this);
+  g_current = saved ? saved : this;
+}
+
+void World::Run(int frames, float delta) {
+  for (int i = 0; i < frames && !quitRequested_; ++i) Tick(delta);
+}
+
+void World::RunPendingStarts() {
+  // Start may create objects whose Start must also run before their first Update.
+  for (int guard = 0; guard < 64 && !pendingStart_.empty(); ++guard) {
+    auto batch = std::move(pendingStart_);
+    pendingStart_.clear();
+    std::stable_sort(batch.begin(), batch.end(), [](auto& a, auto& b) {
+      return (a ? a->seq_ : 0) < (b ? b->seq_ : 0);
+    });
+    for (auto& ref : batch) {
+      Behaviour* b = ref.get();
+      if (!b) continue;
+      b->startQueued_ = false;
+      if (b->started_ || !b->enableSent_ || b->destroyed_) continue;
+      b->started_ = true;
+      Guard(b, [b] { b->Start(); });
+    }
+  }
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void World::OnComponentAdded(Component* c) {
+  auto* b = dynamic_cast<Behaviour*>(c);
+  if (!b) return;
+  if (b->listIndex_ < 0) {
+    b->listIndex_ = static_cast<int>(behaviours_.size());
+    behaviours_.push_back(b);
+  }
+  if (c->gameObject().activeInHierarchy()) SendEnableCallbacks(b);
+}
+
+void World::SendEnableCallbacks(Behaviour* b) {
+  ObjectRef<Behaviour> ref(b);
+  if (!b->awoken_) {
+    b->awoken_ = true;
+    Guard(b, [b] { b->Awake(); });
+    if (!ref) return;
+  }
+  if (b->enabled_ && !b->enableSent_ && b->gameObject().activeInHierarchy() && !b->destroyed_) {
+    b->enableSent_ = true;
+    Guard(b, [b] { b->OnEnable(); });
+    if (!ref) return;
+    if (!b->started_ && !b->startQueued_ && b->enableSent_) {
+      b->startQueued_ = true;
+      pendingStart_.push_back(ref);
+    }
+  }
+}
+
+void World::OnActivationChanged(GameObject& root) {
+  std::vector<GameObject*> all;
+  CollectPreOrder(root, all);
+  std::vector<ObjectRef<GameObject>> activated, deactivated;
+  for (GameObject* g : all) {
+    Transform* p = g->transform().parent();
+    bool parentActive = p ? p->gameObject().activeInHierarchy_ : (g->scene_ && g->scene_->isLive());
+    bool now = g->activeSelf_ && parentActive && g->scene_ && g->scene_->isLive();
+    if (now != g->activeInHierarchy_) {
+      g->activeInHierarchy_ = now;
+      (now ? activated : deactivated).emplace_back(g);
+    }
+  }
+  for (auto& ref : deactivated) {
+    GameObject* g = ref.get();
+    if (!g) continue;
+    std::vector<ObjectRef<Behaviour>> list;
+    for (auto& c : g->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(b);
+    for (auto& bref : list) {
+      Behaviour* b = bref.get();
+      if (!b) continue;
+      StopRoutinesOf(*b);  // deactivation ends an object's routines
+      if (b->enableSent_) {
+        b->enableSent_ = false;
+        Guard(b, [b] { b->OnDisable(); });
+      }
+    }
+  }
+  for (auto& ref : activated) {
+    GameObject* g = ref.get();
+    if (!g || !g->activeInHierarchy_) continue;
+    std::vector<ObjectRef<Behaviour>> list;
+    for (auto& c : g->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(b);
+    for (auto& bref : list) {
+      Behaviour* b = bref.get();
+      if (b && g->activeInHierarchy_ && !b->destroyed_) SendEnableCallbacks(b);
+    }
+  }
+}
+
+void World::OnBehaviourEnabledChanged(Behaviour& b) {
+  if (!b.gameObject().activeInHierarchy() || b.destroyed_) return;
+  if (b.enabled_) SendEnableCallbacks(&b);
+  else if (b.enableSent_) {
+    b.enableSent_ = false;
+    Guard(&b, [&b] { b.OnDisable(); });
+  }
+}
+
+void World::Destroy(Object* obj, float delay) {
+  if (!obj) return;
+  if (auto* go = dynamic_cast<GameObject*>(obj)) {
+    if (delay <= 0) go->destroyPending_ = true;
+  }
+  destroyQueue_.push_back({ObjectRef<Object>(obj), time_.time + std::max(0.0f, delay)});
+}
+
+void World::DestroyImmediate(Object* obj) {
+  if (obj) DestroyNow(obj);
+}
+
+void World::ProcessDestroys() {
+  if (destroyQueue_.empty()) return;
+  auto queue = std::move(destroyQueue_);
+  destroyQueue_.clear();
+  for (auto& d : queue) {
+    if (!d.obj) continue;
+    if (d.at > time_.time + 1e-9) destroyQueue_.push_back(d);
+    else DestroyNow(d.obj.get());
+  }
+}
+
+void World::DestroyNow(Object* obj) {
+  if (auto* go = dynamic_cast<GameObject*>(obj)) DestroyGameObjectTree(*go);
+  else if (auto* c = dynamic_cast<Component*>(obj)) DestroyComponentNow(c);
+  else if (dynamic_cast<Transform*>(obj)) Debug::LogError("Can't destroy Transform component. Destroy its GameObject instead.");
+  else obj->Kill();
+}
+
+void World::DestroyGameObjectTree(GameObject& go) {
+  ObjectRef<GameObject> ref(&go);
+  std::vector<GameObject*> all;
+  CollectPreOrder(go, all);
+  std::vector<ObjectRef<Behaviour>> behaviours;
+  for (GameObject* g : all) {
+    g->destroyPending_ = true;
+    for (auto& c : g->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
+  }
+  for (auto& bref : behaviours) {
+    Behaviour* b = bref.get();
+    if (!b) continue;
+    StopRoutinesOf(*b);
+    if (b->enableSent_) {
+      b->enableSent_ = false;
+      Guard(b, [b] { b->OnDisable(); });
+    }
+  }
+  for (auto& bref : behaviours) {
+    Behaviour* b = bref.get();
+    if (!b || b->destroyed_) continue;
+    b->destroyed_ = true;
+    if (b->awoken_) Guard(b, [b] { b->OnDestroy(); });
+  }
+  if (!ref) return;  // a callback destroyed it already
+  // Kill every handle before memory goes, so callbacks elsewhere see nulls.
+  all.clear();
+  CollectPreOrder(go, all);
+  for (GameObject* g : all) {
+    for (auto& c : g->components_) {
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        StopRoutinesOf(*b);
+        if (b->listIndex_ >= 0 && static_cast<size_t>(b->listIndex_) < behaviours_.size() &&
+            behaviours_[static_cast<size_t>(b->listIndex_)] == b) {
+          behaviours_[static_cast<size_t>(b->listIndex_)] = nullptr;
+          ++nullBehaviours_;
+        }
+        b->listIndex_ = -1;
+      }
+      c->Kill();
+    }
+    g->transform_.Kill();
+    g->Kill();
+  }
+  std::unique_ptr<GameObject> owned;
+  if (Transform* p = go.transform_.parent_) owned = p->TakeChild(&go);
+  else {
+    auto& roots = go.scene_->roots_;
+    auto it = std::find_if(roots.begin(), roots.end(), [&](auto& r) { return r.get() == &go; });
+    if (it != roots.end()) {
+      owned = std::move(*it);
+      roots.erase(it);
+    }
+  }
+  owned.reset();
+}
+
+void World::DestroyComponentNow(Component* c) {
+  ObjectRef<Component> ref(c);
+  GameObject& go = c->gameObject();
+  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    StopRoutinesOf(*b);
+    if (b->enableSent_) {
+      b->enableSent_ = false;
+      Guard(b, [b] { b->OnDisable(); });
+    }
+    if (!ref) return;
+    if (!b->destroyed_) {
+      b->destroyed_ = true;
+      if (b->awoken_) Guard(b, [b] { b->OnDestroy(); });
+    }
+    if (!ref) return;
+    StopRoutinesOf(*b);
+    if (b->listIndex_ >= 0 && behaviours_[static_cast<size_t>(b->listIndex_)] == b) {
+      behaviours_[static_cast<size_t>(b->listIndex_)] = nullptr;
+      ++nullBehaviours_;
+    }
+    b->listIndex_ = -1;
+  }
+  c->Kill();
+  auto& comps = go.components_;
+  auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });
+  if (it != comps.end()) comps.erase(it);
+}
+
+void World::CompactBehaviours() {
+  bool sorted = true;
+  for (size_t i = 1; i < behaviours_.size() && sorted; ++i)
+    if (behaviours_[i] && behaviours_[i - 1] && behaviours_[i]->seq_ < behaviours_[i - 1]->seq_) sorted = false;
+  if (nullBehaviours_ == 0 && sorted) return;
+  std::erase(behaviours_, nullptr);
+  if (!sorted)
+    std::stable_sort(behaviours_.begin(), behaviours_.end(), [](Behaviour* a, Behaviour* b) { return a->seq_ < b->seq_; });
+  for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = static_cast<int>(i);
+  nullBehaviours_ = 0;
+}
+
+// ---------------------------------------------------------------- notifications
+
+void World::NotifyPause(bool paused) {
+  auto list = behaviours_;
+  std::vector<ObjectRef<Behaviour>> refs(list.begin(), list.end());
+  for (auto& r : refs)
+    if (Behaviour* b = r.get(); b && b->enableSent_) Guard(b, [b, paused] { b->OnApplicationPause(paused); });
+}
+
+void World::NotifyFocus(bool focused) {
+  std::vector<ObjectRef<Behaviour>> refs(behaviours_.begin(), behaviours_.end());
+  for (auto& r : refs)
+    if (Behaviour* b = r.get(); b && b->enableSent_) Guard(b, [b, focused] { b->OnApplicationFocus(focused); });
+}
+
+void World::NotifyQuit() {
+  std::vector<ObjectRef<Behaviour>> refs(behaviours_.begin(), behaviours_.end());
+  for (auto& r : refs)
+    if (Behaviour* b = r.get(); b && b->enableSent_) Guard(b, [b] { b->OnApplicationQuit(); });
+}
+
+}  // namespace eng

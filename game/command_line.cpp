@@ -1,0 +1,82 @@
+#include "game/command_line.h"
+
+#include <charconv>
+
+namespace {
+template <class T>
+bool ParseInt(const std::string& s, T& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+const char* CommandLine::Usage() {
+  return "usage: downslide [options]\n"
+         "  --headless          run without a window, GPU or sound card\n"
+         "  --data-dir DIR      keep saves and settings in DIR (default: ~/.local/share/downslide)\n"
+         "  --seed N            seed of the level generator (signed 32-bit)\n"
+         "  --level N           start on level N (1-based)\n"
+         "  --frames N          run N frames, then exit\n"
+         "  --autoplay          a bot presses and releases like a player\n"
+         "  --screenshot FILE   write the last frame to FILE (PNG)\n"
+         "  --demo              the engine demo scene\n"
+         "  --help              this text\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+  CommandLine c;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* flag) -> const std::string* {
+      if (i + 1 >= args.size()) {
+        error = std::string(flag) + " needs a value";
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    if (a == "--headless") c.headless = true;
+    else if (a == "--autoplay") c.autoplay = true;
+    else if (a == "--demo") c.demo = true;
+    else if (a == "--help" || a == "-h") c.help = true;
+    else if (a == "--data-dir") {
+      auto v = value("--data-dir");
+      if (!v) return std::nullopt;
+      c.dataDir = *v;
+    } else if (a == "--screenshot") {
+      auto v = value("--screenshot");
+      if (!v) return std::nullopt;
+      c.screenshot = *v;
+    } else if (a == "--frames") {
+      auto v = value("--frames");
+      int64_t n = 0;
+      if (!v) return std::nullopt;
+      if (!ParseInt(*v, n) || n < 0) {
+        error = "--frames expects a non-negative integer, got \"" + *v + "\"";
+        return std::nullopt;
+      }
+      c.frames = n;
+    } else if (a == "--seed") {
+      auto v = value("--seed");
+      int32_t n = 0;
+      if (!v) return std::nullopt;
+      if (!ParseInt(*v, n)) {
+        error = "--seed expects a signed 32-bit integer, got \"" + *v + "\"";
+        return std::nullopt;
+      }
+      c.seed = n;
+    } else if (a == "--level") {
+      auto v = value("--level");
+      int64_t n = 0;
+      if (!v) return std::nullopt;
+      if (!ParseInt(*v, n) || n < 1) {
+        error = "--level expects a level number from 1, got \"" + *v + "\"";
+        return std::nullopt;
+      }
+      c.level = n;
+    } else {
+      error = "unknown option \"" + a + "\"";
+      return std::nullopt;
+    }
+  }
+  return c;
+}

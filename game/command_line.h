@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the game was asked to do on its command line.
+struct CommandLine {
+  bool headless = false;
+  bool autoplay = false;
+  bool demo = false;
+  bool help = false;
+  std::string dataDir;
+  std::string screenshot;
+  std::optional<int64_t> frames;
+  std::optional<int32_t> seed;
+  std::optional<int64_t> level;
+
+  // Parses argv; on a bad flag returns nullopt and sets error to a one-line reason.
+  static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+  static const char* Usage();
+};

@@ -1,0 +1,48 @@
+#include "game/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+TEST(CommandLine, ParsesEveryFlag) {
+  std::string err;
+  auto c = CommandLine::Parse({"--headless", "--data-dir", "/tmp/x", "--seed", "-5", "--level", "3", "--frames",
+                               "10", "--autoplay", "--screenshot", "a.png"},
+                              err);
+  ASSERT_TRUE(c) << err;
+  EXPECT_TRUE(c->headless);
+  EXPECT_TRUE(c->autoplay);
+  EXPECT_EQ(c->dataDir, "/tmp/x");
+  EXPECT_EQ(*c->seed, -5);
+  EXPECT_EQ(*c->level, 3);
+  EXPECT_EQ(*c->frames, 10);
+  EXPECT_EQ(c->screenshot, "a.png");
+}
+
+TEST(CommandLine, RejectsBadInputWithAReason) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string fragment;
+  } cases[] = {
+      {{"--bogus"}, "unknown option \"--bogus\""},
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "ten"}, "non-negative integer"},
+      {{"--frames", "-1"}, "non-negative integer"},
+      {{"--seed", "99999999999"}, "signed 32-bit"},
+      {{"--level", "0"}, "level number from 1"},
+  };
+  for (auto& c : cases) {
+    std::string err;
+    EXPECT_FALSE(CommandLine::Parse(c.args, err));
+    EXPECT_NE(err.find(c.fragment), std::string::npos) << err;
+  }
+}
+
+TEST(GameBinary, HeadlessFramesExitZeroAndUnknownFlagExitsTwo) {
+  std::string bin = DS_GAME_BINARY;
+  EXPECT_EQ(std::system((bin + " --headless --frames 30 --data-dir \"${TMPDIR:-/tmp}/ds-cl-test\" >/dev/null 2>&1").c_str()), 0);
+  int rc = std::system((bin + " --definitely-not-a-flag >/dev/null 2>&1").c_str());
+  ASSERT_TRUE(WIFEXITED(rc));
+  EXPECT_EQ(WEXITSTATUS(rc), 2);
+}
