@@ -23,7 +23,7 @@ function(ds_module target)
   if(tests AND DS_BUILD_TESTS)
     add_executable(${target}_tests ${tests})
     target_link_libraries(${target}_tests PRIVATE ${target} ${M_TEST_DEPS} engine_testing GTest::gtest GTest::gmock)
-    gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST
+    gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX "${target}."
       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;DS_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endif()
 endfunction()

@@ -33,20 +33,25 @@ GameObject* CloneNode(const GameObject& src, Scene& scene, Transform* parent, Re
 }  // namespace
 
 namespace detail {
-GameObject* InstantiateWithMap(const GameObject& original, Transform* parent, bool worldSpace, RefRemap& remap,
-                               const Vector3* pos, const Quaternion* rot) {
-  World& w = World::Get();
-  // Built off-scene, so no callback sees a half-copied tree.
-  Scene staging(&w, false, "Staging");
+GameObject* CloneTree(const GameObject& src, Scene& scene, Transform* parent, RefRemap& remap) {
   std::vector<Pair> pairs;
-  GameObject* copy = CloneNode(original, staging, nullptr, remap, pairs);
-  copy->set_name(original.name() + "(Clone)");
+  GameObject* copy = CloneNode(src, scene, parent, remap, pairs);
   for (auto& p : pairs) {
     FieldList fs, fd;
     p.src->type().collect(*p.src, fs);
     p.dst->type().collect(*p.dst, fd);
     for (size_t i = 0; i < fd.size() && i < fs.size(); ++i) fd[i].ops->copy(fd[i].ptr, fs[i].ptr, &remap);
   }
+  return copy;
+}
+
+GameObject* InstantiateWithMap(const GameObject& original, Transform* parent, bool worldSpace, RefRemap& remap,
+                               const Vector3* pos, const Quaternion* rot) {
+  World& w = World::Get();
+  // Built off-scene, so no callback sees a half-copied tree.
+  Scene staging(&w, false, "Staging");
+  GameObject* copy = CloneTree(original, staging, nullptr, remap);
+  copy->set_name(original.name() + "(Clone)");
   Transform& t = copy->transform();
   if (pos) t.set_localPosition(*pos);
   if (rot) t.set_localRotation(*rot);

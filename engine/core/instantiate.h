@@ -21,6 +21,9 @@ void Destroy(Object* obj, float delaySeconds = 0);
 void DestroyImmediate(Object* obj);
 
 namespace detail {
+// Copies a tree into scene (under parent when given) with no callbacks and no renaming;
+// remap receives every source → copy pair. Loaders use it for nested template instances.
+GameObject* CloneTree(const GameObject& src, Scene& scene, Transform* parent, RefRemap& remap);
 GameObject* InstantiateWithMap(const GameObject& original, Transform* parent, bool worldSpace, RefRemap& remap,
                                const Vector3* pos, const Quaternion* rot);
 }

@@ -142,11 +142,20 @@ struct JsonIO<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bo
       if constexpr (std::is_unsigned_v<T>) {
         if (j.is_number_unsigned() || j.get<int64_t>() >= 0) {
           uint64_t x = j.get<uint64_t>();
-          if (x <= std::numeric_limits<T>::max()) { v = static_cast<T>(x); return; }
+          if (x <= std::numeric_limits<T>::max()) {
+            v = static_cast<T>(x);
+            return;
+          }
+        }
+      } else if (j.is_number_unsigned()) {  // the parser stores non-negative numbers unsigned
+        uint64_t x = j.get<uint64_t>();
+        if (x <= static_cast<uint64_t>(std::numeric_limits<T>::max())) {
+          v = static_cast<T>(x);
+          return;
         }
       } else {
         int64_t x = j.get<int64_t>();
-        if (!j.is_number_unsigned() && x >= std::numeric_limits<T>::min() && x <= std::numeric_limits<T>::max()) {
+        if (x >= std::numeric_limits<T>::min() && x <= std::numeric_limits<T>::max()) {
           v = static_cast<T>(x);
           return;
         }

@@ -1,0 +1,328 @@
+#include "engine/serial/tree_io.h"
+
+#include <algorithm>
+
+#include "engine/core/debug.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "engine/serial/resources.h"
+#include "engine/core/atomic_file.h"
+#include "engine/serial/tree_reader.h"
+
+namespace eng {
+
+namespace {
+
+const std::vector<std::string> kNodeKeys = {"name",       "active",   "layer",   "tag",      "transform",
+                                            "components", "children", "template", "overrides"};
+
+void ReadTransform(Transform& t, const Json& j, TreeReader& r) {
+  if (!j.is_object()) {
+    r.Error(std::string("expected an object with position, rotation, scale; found ") + j.type_name());
+    return;
+  }
+  Vector3 p = t.localPosition(), s = t.localScale();
+  Quaternion q = t.localRotation();
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    SerialReader::Scope sc(r, it.key());
+    if (it.key() == "position") JsonIO<Vector3>::Read(p, it.value(), r);
+    else if (it.key() == "rotation") JsonIO<Quaternion>::Read(q, it.value(), r);
+    else if (it.key() == "scale") JsonIO<Vector3>::Read(s, it.value(), r);
+    else r.Error("unknown transform key \"" + it.key() + "\" (expected position, rotation or scale)");
+  }
+  t.SetLocalPositionAndRotation(p, q);
+  t.set_localScale(s);
+}
+
+void ReadComponents(GameObject& go, const Json& j, TreeReader& r, bool mergeExisting) {
+  if (!j.is_array()) {
+    r.Error(std::string("expected an array of components, found ") + j.type_name());
+    return;
+  }
+  for (size_t i = 0; i < j.size(); ++i) {
+    SerialReader::Scope sc(r, std::to_string(i));
+    const Json& cj = j[i];
+    if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
+      r.Error("expected a component object with a \"type\" string");
+      continue;
+    }
+    std::string typeName = cj["type"].get<std::string>();
+    const ComponentType* type = ComponentRegistry::Find(typeName);
+    if (!type) {
+      SerialReader::Scope st(r, "type");
+      r.Error("unknown component type \"" + typeName + "\"");
+      continue;
+    }
+    Component* c = nullptr;
+    if (mergeExisting)
+      for (auto& existing : go.components())
+        if (&existing->type() == type) {
+          c = existing.get();
+          break;
+        }
+    if (!c) c = go.AddComponent(*type);
+    FieldList fields;
+    type->collect(*c, fields);
+    ReadFields(fields, cj, r, {"type"});
+  }
+}
+
+GameObject* ReadNode(const Json& j, Scene& scene, Transform* parent, TreeReader& r);
+
+void ApplyNodeKeys(GameObject& go, const Json& j, Scene& scene, TreeReader& r, bool isInstance) {
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    const std::string& k = it.key();
+    const Json& v = it.value();
+    SerialReader::Scope sc(r, k);
+    if (k == "template") continue;
+    if (k == "name") {
+      if (v.is_string()) go.set_name(v.get<std::string>());
+      else r.Error("expected a string");
+    } else if (k == "active") {
+      bool a = go.activeSelf();
+      JsonIO<bool>::Read(a, v, r);
+      go.SetActive(a);
+    } else if (k == "layer") {
+      int l = go.layer();
+      JsonIO<int>::Read(l, v, r);
+      if (l < 0 || l > 31) r.Error("layer must be in 0..31");
+      else go.set_layer(l);
+    } else if (k == "tag") {
+      if (v.is_string()) go.set_tag(v.get<std::string>());
+      else r.Error("expected a string");
+    } else if (k == "transform") {
+      ReadTransform(go.transform(), v, r);
+    } else if (k == "components") {
+      ReadComponents(go, v, r, isInstance);
+    } else if (k == "children") {
+      if (!v.is_array()) {
+        r.Error("expected an array of nodes");
+        continue;
+      }
+      for (size_t i = 0; i < v.size(); ++i) {
+        SerialReader::Scope ci(r, std::to_string(i));
+        ReadNode(v[i], scene, &go.transform(), r);
+      }
+    } else if (k == "overrides") {
+      if (!v.is_array()) {
+        r.Error("expected an array of {\"path\": ..., node keys}");
+        continue;
+      }
+      for (size_t i = 0; i < v.size(); ++i) {
+        SerialReader::Scope oi(r, std::to_string(i));
+        const Json& o = v[i];
+        if (!o.is_object() || !o.contains("path") || !o["path"].is_string()) {
+          r.Error("expected an object with a \"path\" string");
+          continue;
+        }
+        Transform* target = go.transform().Find(o["path"].get<std::string>());
+        if (!target) {
+          r.Error("override path \"" + o["path"].get<std::string>() + "\" names no node of the instance");
+          continue;
+        }
+        Json rest = o;
+        rest.erase("path");
+        ApplyNodeKeys(target->gameObject(), rest, scene, r, true);
+      }
+    } else {
+      r.Error("unknown node key \"" + k + "\"");
+    }
+  }
+}
+
+GameObject* ReadNode(const Json& j, Scene& scene, Transform* parent, TreeReader& r) {
+  if (!j.is_object()) {
+    r.Error(std::string("expected a node object, found ") + j.type_name());
+    return nullptr;
+  }
+  GameObject* go = nullptr;
+  bool isInstance = false;
+  if (j.contains("template")) {
+    SerialReader::Scope sc(r, "template");
+    const Json& t = j["template"];
+    GameObject* tpl = t.is_string() ? Resources::LoadTemplate(t.get<std::string>()) : nullptr;
+    if (!t.is_string()) r.Error("expected a template path string");
+    else if (!tpl) r.Error("missing template \"" + t.get<std::string>() + "\"");
+    if (tpl) {
+      RefRemap remap;
+      go = detail::CloneTree(*tpl, scene, parent, remap);
+      isInstance = true;
+    }
+  }
+  if (!go) {
+    std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "GameObject";
+    go = parent ? GameObject::Create(name, parent) : GameObject::CreateIn(scene, name);
+  }
+  ApplyNodeKeys(*go, j, scene, r, isInstance);
+  return go;
+}
+
+// Finds the path of target below root ("" for root itself), or nullopt when outside.
+std::optional<std::string> PathBelow(const GameObject& root, const GameObject& target) {
+  std::vector<const GameObject*> chain;
+  for (const GameObject* g = &target; g; g = g->transform().parent() ? &g->transform().parent()->gameObject() : nullptr) {
+    if (g == &root) {
+      std::string p;
+      for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!p.empty()) p += '/';
+        p += (*it)->name();
+      }
+      return p;
+    }
+    chain.push_back(g);
+  }
+  return std::nullopt;
+}
+
+class TreeWriter : public SerialWriter {
+ public:
+  explicit TreeWriter(const GameObject& root) : root_(root) {}
+  std::string ReferencePath(const Object* target) override {
+    const GameObject* go = dynamic_cast<const GameObject*>(target);
+    if (!go)
+      if (auto* c = dynamic_cast<const Component*>(target)) go = &c->gameObject();
+    if (!go)
+      if (auto* t = dynamic_cast<const Transform*>(target)) go = &t->gameObject();
+    if (go) {
+      if (auto p = PathBelow(root_, *go)) return "#" + *p;
+      // A template's node: refer to the template by its path.
+      const GameObject* top = go;
+      while (top->transform().parent()) top = &top->transform().parent()->gameObject();
+      std::string tp = Resources::PathOf(top);
+      if (!tp.empty()) return tp;
+    }
+    return Resources::PathOf(target);
+  }
+
+ private:
+  const GameObject& root_;
+};
+
+Json WriteNode(const GameObject& go, TreeWriter& w) {
+  Json j = Json::object();
+  j["name"] = go.name();
+  if (!go.activeSelf()) j["active"] = false;
+  if (go.layer() != 0) j["layer"] = go.layer();
+  if (go.tag() != "Untagged") j["tag"] = go.tag();
+  const Transform& t = go.transform();
+  Json tj = Json::object();
+  if (t.localPosition() != Vector3(0)) JsonIO<Vector3>::Write(t.localPosition(), tj["position"], &w);
+  if (t.localRotation() != Quaternion(1, 0, 0, 0)) JsonIO<Quaternion>::Write(t.localRotation(), tj["rotation"], &w);
+  if (t.localScale() != Vector3(1)) JsonIO<Vector3>::Write(t.localScale(), tj["scale"], &w);
+  if (!tj.empty()) j["transform"] = tj;
+  if (!go.components().empty()) {
+    Json comps = Json::array();
+    for (auto& c : go.components()) {
+      Json cj = Json::object();
+      cj["type"] = c->type().name;
+      auto fresh = c->type().create();
+      FieldList fc, ff;
+      c->type().collect(*c, fc);
+      c->type().collect(*fresh, ff);
+      PlainWriter plain;
+      for (size_t i = 0; i < fc.size(); ++i) {
+        Json v, d;
+        fc[i].ops->write(fc[i].ptr, v, &w);
+        ff[i].ops->write(ff[i].ptr, d, &plain);
+        if (v != d) cj[fc[i].name] = std::move(v);
+      }
+      comps.push_back(std::move(cj));
+    }
+    j["components"] = std::move(comps);
+  }
+  if (t.childCount() > 0) {
+    Json ch = Json::array();
+    for (auto& c : t.children()) ch.push_back(WriteNode(*c, w));
+    j["children"] = std::move(ch);
+  }
+  return j;
+}
+
+}  // namespace
+
+GameObject* ReadTree(const Json& j, Scene& scene, Transform* parent, const std::string& source) {
+  TreeReader r(source);
+  GameObject* root = ReadNode(j, scene, parent, r);
+  r.ResolveTreeRefs(root);
+  return root;
+}
+
+GameObject* ReadTreeFromText(const std::string& text, const std::string& source) {
+  Json j;
+  try {
+    j = Json::parse(text);
+  } catch (const std::exception& e) {
+    Debug::LogError(source + ": malformed JSON: " + e.what());
+    return nullptr;
+  }
+  try {
+    return ReadTree(j, World::Get().assetScene(), nullptr, source);
+  } catch (const std::exception& e) {
+    // JSON access never throws on the paths above; this only guards against surprises.
+    Debug::LogError(source + ": " + e.what());
+    return nullptr;
+  }
+}
+
+int LoadSceneFromText(const std::string& text, const std::string& source) {
+  Json j;
+  try {
+    j = Json::parse(text);
+  } catch (const std::exception& e) {
+    Debug::LogError(source + ": malformed JSON: " + e.what());
+    return 0;
+  }
+  World& w = World::Get();
+  Scene staging(&w, false, "Staging");
+  TreeReader r(source);
+  std::vector<GameObject*> roots;
+  if (j.is_object() && j.contains("roots")) {
+    SerialReader::Scope sc(r, "roots");
+    if (!j["roots"].is_array()) r.Error("expected an array of nodes");
+    else
+      for (size_t i = 0; i < j["roots"].size(); ++i) {
+        SerialReader::Scope si(r, std::to_string(i));
+        if (GameObject* g = ReadNode(j["roots"][i], staging, nullptr, r)) roots.push_back(g);
+      }
+  } else if (GameObject* g = ReadNode(j, staging, nullptr, r)) {
+    roots.push_back(g);
+  }
+  // Scene references resolve against each root in turn: "#Root/Child" names a root first.
+  if (!roots.empty()) {
+    GameObject* holder = GameObject::CreateIn(staging, "");
+    for (GameObject* g : roots) g->transform().SetParent(&holder->transform(), false);
+    r.ResolveTreeRefs(holder);
+    for (GameObject* g : roots) g->transform().SetParent(nullptr, false);
+    w.DestroyImmediate(holder);
+  }
+  for (GameObject* g : roots) GameObject::MoveToScene(*g, w.scene());
+  return static_cast<int>(roots.size());
+}
+
+int LoadSceneFile(const std::string& path) {
+  std::string file = Resources::Store().FilePathFor(path);
+  std::string err;
+  auto text = ReadFile(file, &err);
+  if (!text) {
+    Debug::LogError("Scene \"" + path + "\" not found (" + err + ")");
+    return 0;
+  }
+  return LoadSceneFromText(*text, file);
+}
+
+Json WriteTree(const GameObject& root) {
+  TreeWriter w(root);
+  return WriteNode(root, w);
+}
+
+void ReadAssetFields(Object&, const FieldList& fields, const Json& j, const std::string& source) {
+  TreeReader r(source, false);
+  if (!j.is_object()) {
+    r.Error(std::string("expected an object, found ") + j.type_name());
+    return;
+  }
+  ReadFields(fields, j, r, {"type"});
+}
+
+}  // namespace eng
