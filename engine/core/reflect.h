@@ -389,3 +389,5 @@ Json ToJson(const T& v) {
 }
 
 }  // namespace eng
+
+#include "engine/core/reflect_math.h"

@@ -228,3 +228,39 @@ struct Rec {
 TEST(PlainRecords, SerialiseInFieldOrderCompact) {
   EXPECT_EQ(ToJson(Rec{}).dump(), R"({"b":2,"a":"x","c":[1.5]})");
 }
+
+namespace {
+struct Looks {
+  Color tint = Color(1, 1, 1, 1);
+  AnimationCurve curve;
+  Bounds box;
+  template <class V>
+  void Reflect(V& v) {
+    v("tint", tint);
+    v("curve", curve);
+    v("box", box);
+  }
+};
+}  // namespace
+
+TEST(PlainRecords, MathValuesReadFromTheirJsonForms) {
+  Looks l;
+  CollectingReader r("looks");
+  JsonIO<Looks>::Read(l, Json::parse(R"({"tint": "#FF000080", "curve": [[0, 0], [1, 2, 0, 0]],
+                                         "box": {"center": [0, 1, 0], "size": [2, 2, 2]}})"),
+                      r);
+  EXPECT_TRUE(r.errors().empty());
+  EXPECT_FLOAT_EQ(l.tint.r, 1);
+  EXPECT_NEAR(l.tint.a, 128 / 255.0f, 1e-6);
+  EXPECT_FLOAT_EQ(l.curve.Evaluate(1), 2);
+  EXPECT_FLOAT_EQ(l.box.extents.x, 1);
+  JsonIO<Looks>::Read(l, Json::parse(R"({"tint": "red", "curve": [[0]]})"), r);
+  ASSERT_EQ(r.errors().size(), 2u);
+  EXPECT_NE(r.errors()[0].find("looks: /tint: expected a colour"), std::string::npos);
+  EXPECT_NE(r.errors()[1].find("/curve/0: expected a key"), std::string::npos);
+  Looks back;
+  CollectingReader r2("again");
+  JsonIO<Looks>::Read(back, ToJson(l), r2);
+  EXPECT_TRUE(r2.errors().empty());
+  EXPECT_EQ(back.curve, l.curve);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// JSON forms of the math value types, so records can hold them as fields.
+//   Color: [r, g, b, a] (or [r, g, b]) floats, or "#RRGGBB[AA]"
+//   AnimationCurve: [[time, value, inTangent, outTangent], ...] (tangents optional)
+//   Bounds: {"center": [..], "size": [..]}   Rect: [x, y, width, height]
+#include "engine/core/reflect.h"
+#include "engine/math/animation_curve.h"
+#include "engine/math/bounds.h"
+#include "engine/math/color.h"
+#include "engine/math/rect.h"
+
+namespace eng {
+
+template <>
+struct JsonIO<Color> : PlainCopy<Color> {
+  static void Write(const Color& c, Json& j, SerialWriter*) { j = Json::array({c.r, c.g, c.b, c.a}); }
+  static void Read(Color& c, const Json& j, SerialReader& r);
+};
+
+template <>
+struct JsonIO<AnimationCurve> : PlainCopy<AnimationCurve> {
+  static void Write(const AnimationCurve& c, Json& j, SerialWriter*);
+  static void Read(AnimationCurve& c, const Json& j, SerialReader& r);
+};
+
+template <>
+struct JsonIO<Bounds> : PlainCopy<Bounds> {
+  static void Write(const Bounds& b, Json& j, SerialWriter* w);
+  static void Read(Bounds& b, const Json& j, SerialReader& r);
+};
+
+template <>
+struct JsonIO<Rect> : PlainCopy<Rect> {
+  static void Write(const Rect& v, Json& j, SerialWriter*) { j = Json::array({v.x, v.y, v.width, v.height}); }
+  static void Read(Rect& v, const Json& j, SerialReader& r);
+};
+
+}  // namespace eng
