@@ -5,6 +5,10 @@
 
 namespace eng {
 
+std::string detail::ExpectedArrayOf(size_t n, const char* what) {
+  return "expected an array of " + std::to_string(n) + " " + what;
+}
+
 void JsonIO<Quaternion>::Read(Quaternion& q, const Json& j, SerialReader& r) {
   if (j.is_array() && j.size() == 4 && std::all_of(j.begin(), j.end(), [](auto& e) { return e.is_number(); })) {
     Quaternion v(j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>());

@@ -115,7 +115,8 @@ void CollectFields(T& rec, FieldList& out) {
 }
 
 namespace detail {
-inline const char* JsonTypeName(const Json& j) { return j.type_name(); }
+// Out of line: GCC 12 reports false array-bounds warnings when this string is built inline.
+std::string ExpectedArrayOf(size_t n, const char* what);
 }  // namespace detail
 
 // Plain value: copy is assignment.
@@ -224,7 +225,7 @@ struct JsonIO<glm::vec<N, T, Q>> : PlainCopy<glm::vec<N, T, Q>> {
   }
   static void Read(V& v, const Json& j, SerialReader& r) {
     if (!j.is_array() || j.size() != static_cast<size_t>(N)) {
-      r.Error("expected an array of " + std::to_string(N) + " numbers");
+      r.Error(detail::ExpectedArrayOf(N, "numbers"));
       return;
     }
     V out = v;
@@ -283,7 +284,7 @@ struct JsonIO<std::array<T, N>> {
   }
   static void Read(std::array<T, N>& v, const Json& j, SerialReader& r) {
     if (!j.is_array() || j.size() != N) {
-      r.Error("expected an array of " + std::to_string(N) + " elements");
+      r.Error(detail::ExpectedArrayOf(N, "elements"));
       return;
     }
     for (size_t i = 0; i < N; ++i) {
