@@ -9,9 +9,11 @@ ScreenState& Screen::state() { return World::Get().Service<ScreenState>(); }
 int Screen::width() { return state().width; }
 int Screen::height() { return state().height; }
 
-void Screen::SetSize(int width, int height) {
+void Screen::SetSize(int width, int height) { SetSize(World::Get(), width, height); }
+
+void Screen::SetSize(World& world, int width, int height) {
   if (width <= 0 || height <= 0) return;
-  auto& s = state();
+  auto& s = world.Service<ScreenState>();
   s.width = width;
   s.height = height;
 }

@@ -2,6 +2,8 @@
 
 namespace eng {
 
+class World;
+
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
 
 // The current world's screen. Sizes are drawable pixels (not window points), origin at the
@@ -24,6 +26,11 @@ class Screen {
   // Called by the window and renderer when the drawable changes; non-positive sizes (a
   // minimised window) are ignored so layouts never divide by zero.
   static void SetSize(int width, int height);
+  // The same, for a given world (the renderer sets its target's size before it is current)
+  // and under the name tests and headless runs use.
+  static void SetSize(World& world, int width, int height);
+  static void SetResolution(int width, int height) { SetSize(width, height); }
+  static void SetResolution(World& world, int width, int height) { SetSize(world, width, height); }
   static float dpi();
   static void set_dpi(float dpi);
   static ScreenOrientation orientation();

@@ -1,0 +1,156 @@
+#include "engine/render/material.h"
+
+#include <algorithm>
+
+#include "engine/render/shader_library.h"
+#include "engine/render/texture2d.h"
+
+namespace eng {
+
+Material::Material(std::string shaderName) : Material(std::move(shaderName), std::string()) {}
+
+Material::Material(std::string shaderName, std::string name) {
+  set_name(name.empty() ? shaderName : std::move(name));
+  set_shaderName(std::move(shaderName));
+}
+
+std::unique_ptr<Material> Material::Copy(const Material& source) {
+  auto m = std::make_unique<Material>(source.shaderName_, source.name());
+  m->CopyPropertiesFrom(source);
+  return m;
+}
+
+void Material::CopyPropertiesFrom(const Material& source) {
+  if (&source == this) return;
+  set_shaderName(source.shaderName_);
+  values_ = source.values_;
+  textures_ = source.textures_;
+  keywords_ = source.keywords_;
+  renderQueue_ = source.renderQueue_;
+  ++version_;
+}
+
+void Material::set_shaderName(std::string shaderName) {
+  shaderName_ = std::move(shaderName);
+  shader_ = ShaderLibrary::Find(shaderName_);
+  ++version_;
+}
+
+bool Material::HasProperty(std::string_view property) const {
+  if (shader_) return shader_->Find(property) != nullptr;
+  return FindValue(property) || FindTexture(property);
+}
+
+Material::Value* Material::FindValue(std::string_view name) {
+  for (auto& v : values_)
+    if (v.name == name) return &v;
+  return nullptr;
+}
+
+const Material::Value* Material::FindValue(std::string_view name) const {
+  for (auto& v : values_)
+    if (v.name == name) return &v;
+  return nullptr;
+}
+
+const Material::TextureValue* Material::FindTexture(std::string_view name) const {
+  for (auto& t : textures_)
+    if (t.name == name) return &t;
+  return nullptr;
+}
+
+Material::TextureValue& Material::TextureSlot(std::string_view name) {
+  for (auto& t : textures_)
+    if (t.name == name) return t;
+  textures_.push_back(TextureValue{std::string(name), {}, false, {1, 1}, {0, 0}});
+  return textures_.back();
+}
+
+void Material::SetValue(std::string_view name, Kind kind, const Vector4& v) {
+  if (Value* existing = FindValue(name)) {
+    existing->kind = kind;
+    existing->v = v;
+  } else {
+    values_.push_back(Value{std::string(name), kind, v});
+  }
+  ++version_;
+}
+
+Vector4 Material::ReadValue(std::string_view name) const {
+  if (const Value* v = FindValue(name)) return v->v;
+  if (shader_)
+    if (const ShaderProperty* p = shader_->Find(name)) return p->defaultValue;
+  return Vector4(0.0f);
+}
+
+void Material::SetColor(std::string_view property, const Color& value) {
+  SetValue(property, Kind::Color, value.ToVector4());
+}
+Color Material::GetColor(std::string_view property) const { return Color(ReadValue(property)); }
+void Material::SetFloat(std::string_view property, float value) {
+  SetValue(property, Kind::Float, Vector4(value, 0, 0, 0));
+}
+float Material::GetFloat(std::string_view property) const { return ReadValue(property).x; }
+void Material::SetVector(std::string_view property, const Vector4& value) { SetValue(property, Kind::Vector, value); }
+Vector4 Material::GetVector(std::string_view property) const { return ReadValue(property); }
+
+void Material::SetTexture(std::string_view property, Texture2D* texture) {
+  TextureValue& t = TextureSlot(property);
+  t.texture.Reset(texture);
+  t.textureSet = true;
+  ++version_;
+}
+
+Texture2D* Material::GetTexture(std::string_view property) const {
+  const TextureValue* t = FindTexture(property);
+  return t ? t->texture.get() : nullptr;
+}
+
+bool Material::HasTextureValue(std::string_view property) const {
+  const TextureValue* t = FindTexture(property);
+  return t && t->textureSet;
+}
+
+void Material::SetTextureScale(std::string_view property, const Vector2& scale) {
+  TextureSlot(property).scale = scale;
+  ++version_;
+}
+
+void Material::SetTextureOffset(std::string_view property, const Vector2& offset) {
+  TextureSlot(property).offset = offset;
+  ++version_;
+}
+
+Vector2 Material::GetTextureScale(std::string_view property) const {
+  const TextureValue* t = FindTexture(property);
+  return t ? t->scale : Vector2(1.0f, 1.0f);
+}
+
+Vector2 Material::GetTextureOffset(std::string_view property) const {
+  const TextureValue* t = FindTexture(property);
+  return t ? t->offset : Vector2(0.0f, 0.0f);
+}
+
+void Material::EnableKeyword(std::string_view keyword) {
+  if (IsKeywordEnabled(keyword)) return;
+  keywords_.emplace_back(keyword);
+  ++version_;
+}
+
+void Material::DisableKeyword(std::string_view keyword) {
+  auto it = std::find(keywords_.begin(), keywords_.end(), keyword);
+  if (it == keywords_.end()) return;
+  keywords_.erase(it);
+  ++version_;
+}
+
+bool Material::IsKeywordEnabled(std::string_view keyword) const {
+  return std::find(keywords_.begin(), keywords_.end(), keyword) != keywords_.end();
+}
+
+int Material::renderQueue() const {
+  if (renderQueue_ >= 0) return renderQueue_;
+  return shader_ ? shader_->renderQueue : kGeometryQueue;
+}
+
+}  // namespace eng

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/render/renderer.h"
+
+namespace eng {
+
+class Mesh;
+
+// Draws the MeshFilter's mesh of its object, submesh i with material slot i.
+class MeshRenderer : public Renderer {
+ public:
+  // The mesh of the sibling MeshFilter, or null.
+  Mesh* mesh() const;
+  Bounds bounds() const override;
+};
+
+}  // namespace eng
