@@ -1,0 +1,78 @@
+#pragma once
+// Handlers a component implements to receive pointer and selection events. Events go to the
+// first object up the hierarchy from the hit graphic that has an enabled handler.
+
+namespace eng {
+
+class PointerEventData;
+
+// Data of selection events (no pointer involved).
+struct BaseEventData {
+  bool used = false;
+  void Use() { used = true; }
+};
+
+class IEventSystemHandler {
+ public:
+  virtual ~IEventSystemHandler() = default;
+};
+
+class IPointerEnterHandler : public virtual IEventSystemHandler {
+ public:
+  virtual void OnPointerEnter(PointerEventData& e) = 0;
+};
+class IPointerExitHandler : public virtual IEventSystemHandler {
+ public:
+  virtual void OnPointerExit(PointerEventData& e) = 0;
+};
+class IPointerDownHandler : public virtual IEventSystemHandler {
+ public:
+  virtual void OnPointerDown(PointerEventData& e) = 0;
+};
+class IPointerUpHandler : public virtual IEventSystemHandler {
+ public:
+  virtual void OnPointerUp(PointerEventData& e) = 0;
+};
+class IPointerClickHandler : public virtual IEventSystemHandler {
+ public:
+  virtual void OnPointerClick(PointerEventData& e) = 0;
+};
+class IInitializePotentialDragHandler : public virtual IEventSystemHandler {
+ public:
+  virtual void OnInitializePotentialDrag(PointerEventData& e) = 0;
+};
+class IBeginDragHandler : public virtual IEventSystemHandler {
+ public:
+  virtual void OnBeginDrag(PointerEventData& e) = 0;
+};
+class IDragHandler : public virtual IEventSystemHandler {
+ public:
+  virtual void OnDrag(PointerEventData& e) = 0;
+};
+class IEndDragHandler : public virtual IEventSystemHandler {
+ public:
+  virtual void OnEndDrag(PointerEventData& e) = 0;
+};
+class IDropHandler : public virtual IEventSystemHandler {
+ public:
+  virtual void OnDrop(PointerEventData& e) = 0;
+};
+class IScrollHandler : public virtual IEventSystemHandler {
+ public:
+  virtual void OnScroll(PointerEventData& e) = 0;
+};
+class ISelectHandler : public virtual IEventSystemHandler {
+ public:
+  virtual void OnSelect(BaseEventData& e) = 0;
+};
+class IDeselectHandler : public virtual IEventSystemHandler {
+ public:
+  virtual void OnDeselect(BaseEventData& e) = 0;
+};
+// Sent every frame to the selected object (text fields read typed text there).
+class IUpdateSelectedHandler : public virtual IEventSystemHandler {
+ public:
+  virtual void OnUpdateSelected(BaseEventData& e) = 0;
+};
+
+}  // namespace eng
