@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/component.h"
+
+// Placeholder: a rider's start place in a section.
+class SpawnPos : public eng::Behaviour {
+ public:
+  int32_t teamIdx = 0;
+
+  template <class V>
+  void Reflect(V& v) {
+    eng::Behaviour::Reflect(v);
+    v("teamIdx", teamIdx);
+  }
+};
