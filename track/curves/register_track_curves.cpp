@@ -1,0 +1,6 @@
+#include "track/curves/register_track_curves.h"
+
+#include "engine/core/component_type.h"
+#include "track/curves/trajectory.h"
+
+void RegisterTrackCurves() { eng::ComponentRegistry::Register<Trajectory>(); }

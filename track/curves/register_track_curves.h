@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the curve components loadable from JSON by their type names.
+void RegisterTrackCurves();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the piste mesh components loadable from JSON by their type names.
+void RegisterTrackPisteMesh();
