@@ -16,7 +16,7 @@ const char* CommandLine::Usage() {
          "  --data-dir DIR      keep saves and settings in DIR (default: ~/.local/share/downslide)\n"
          "  --seed N            seed of the level generator (signed 32-bit)\n"
          "  --level N           start on level N (1-based)\n"
-         "  --frames N          run N frames, then exit\n"
+         "  --frames N          run N frames, then exit (headless default: 600)\n"
          "  --autoplay          a bot presses and releases like a player\n"
          "  --screenshot FILE   write the last frame to FILE (PNG)\n"
          "  --demo              the engine demo scene\n"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/core.h"
 #include "game/command_line.h"
+#include "game/game_app.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,11 +17,5 @@ int main(int argc, char** argv) {
     std::fputs(CommandLine::Usage(), stdout);
     return 0;
   }
-  eng::WorldConfig config;
-  config.dataDir = cl->dataDir;
-  config.headless = true;  // the window arrives with the renderer
-  eng::World world(config);
-  const int64_t frames = cl->frames.value_or(cl->headless ? 60 : 600);
-  for (int64_t i = 0; i < frames && !world.quitRequested(); ++i) world.Tick(1.0f / 60.0f);
-  return 0;
+  return RunGame(*cl);
 }

@@ -1,0 +1,62 @@
+#include "game/demo_physics.h"
+
+#include "engine/core/core.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/demo/demo_behaviours.h"
+#include "engine/render/mesh_filter.h"
+
+using namespace eng;
+
+namespace {
+
+GameObject* FindDeep(GameObject& go, const std::string& name) {
+  if (go.name() == name) return &go;
+  for (auto& c : go.transform().children())
+    if (GameObject* f = FindDeep(*c, name)) return f;
+  return nullptr;
+}
+
+// Puts the ball back on the top of the slope once it has rolled off the end.
+class DemoRespawn : public Behaviour {
+ public:
+  Vector3 start{0, 0, 0};
+  Vector3 startVelocity{0, 0, 0};
+  void Start() override { Reset(); }
+  void FixedUpdate() override {
+    if (transform().position().y < start.y - 200.0f) Reset();
+  }
+  void Reset() {
+    transform().set_position(start);
+    if (auto* rb = GetComponent<Rigidbody>()) {
+      rb->set_velocity(startVelocity);
+      rb->set_angularVelocity(Vector3(0));
+    }
+  }
+};
+
+}  // namespace
+
+void AddDemoPhysics(World& world) {
+  GameObject* slope = nullptr;
+  GameObject* ball = nullptr;
+  for (auto& root : world.scene().roots()) {
+    if (!slope) slope = FindDeep(*root, "Slope");
+    if (!ball) ball = FindDeep(*root, "Ball");
+  }
+  if (!slope || !ball) {
+    Debug::LogWarning("Demo physics: no Slope or Ball in the scene; the ball stays animated");
+    return;
+  }
+  if (auto* filter = slope->GetComponent<MeshFilter>())
+    slope->AddComponent<MeshCollider>()->set_sharedMesh(filter->sharedMesh.get());
+  if (auto* roller = ball->GetComponent<demo::DemoRoller>()) world.DestroyImmediate(roller);
+  ball->AddComponent<SphereCollider>()->set_radius(0.5f);
+  auto* body = ball->AddComponent<Rigidbody>();
+  body->set_mass(1.0f);
+  auto* respawn = ball->AddComponent<DemoRespawn>();
+  respawn->start = ball->transform().position() + Vector3(0, 0.05f, 0);
+  // A body dropped with speed but no vertical speed flies off a slope: start it down the fall line.
+  respawn->startVelocity = Vector3(0, -1.0f, 6.0f);
+}

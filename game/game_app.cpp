@@ -1,0 +1,113 @@
+#include "game/game_app.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/core.h"
+#include "engine/debuggui/debug_gui.h"
+#include "engine/input/input_script.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/physics_components.h"
+#include "engine/platform/platform_config.h"
+#include "engine/platform/platform_services.h"
+#include "engine/platform/screen.h"
+#include "engine/render/demo/demo_scene_3d.h"
+#include "engine/render/render_components.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screenshot.h"
+#include "engine/animation/animation_components.h"
+#include "engine/ui/ui_components.h"
+#include "game/demo_physics.h"
+#include "game/demo_ui.h"
+
+using namespace eng;
+
+namespace {
+
+void RegisterAllComponents() {
+  RegisterPhysicsComponents();
+  RegisterRenderComponents();
+  RegisterUIComponents();
+  RegisterAnimationComponents();
+  RegisterAudioComponents();
+}
+
+// The bot of --autoplay: presses, holds and releases like a player, over and over.
+InputScript AutoplayScript(int frames) {
+  InputScript s;
+  const float x = Screen::width() * 0.5f, y = Screen::height() * 0.35f;
+  for (int f = 0; f < frames; f += 120) s.Down(f + 10, Vector2(x, y)).Up(f + 55);
+  return s;
+}
+
+}  // namespace
+
+int RunGame(const CommandLine& cl) {
+  RegisterAllComponents();
+  WorldConfig config;
+  config.dataDir = cl.dataDir;
+  config.headless = cl.headless;
+  if (cl.seed) config.seed = static_cast<uint32_t>(*cl.seed);
+  World world(config);
+
+  PlatformServices::Of(world).Configure(PlatformConfig::FromEnvironment());
+  InputSystem& input = world.GetOrAddSystem<InputSystem>();
+  // Headless runs (CI, bots) stay quiet and never grab the sound card.
+  AudioConfig audio;
+  if (cl.headless) audio.output = AudioOutputMode::Silent;
+  world.GetOrAddSystem<AudioSystem>(audio);
+
+  if (!cl.headless) {
+    RenderConfig rc;
+    rc.width = 540;
+    rc.height = 960;
+    rc.title = "Downslide";
+    if (!RenderSystem::Create(world, rc)) {
+      std::fprintf(stderr,
+                   "downslide: cannot open a window (no display?). Run with --headless to play without one.\n");
+      return 1;
+    }
+    DebugGui::Of(world);
+  } else {
+    Screen::SetResolution(1080, 1920);
+  }
+  Application::set_targetFrameRate(60);
+
+  // The game scene arrives with the match and menus; until then the engine demo runs.
+  BuildDemoScene3D(world);
+  AddDemoPhysics(world);
+  BuildDemoUI(world);
+
+  const int64_t frames = cl.frames.value_or(-1);
+  if (cl.autoplay) input.PlayScript(AutoplayScript(frames > 0 ? static_cast<int>(frames) : 36000));
+
+  const float fixedDelta = 1.0f / 60.0f;
+  uint64_t last = SDL_GetPerformanceCounter();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  for (int64_t i = 0; (frames < 0 || i < frames) && !world.quitRequested(); ++i) {
+    float dt = fixedDelta;
+    if (!cl.headless && !cl.frames) {
+      // Interactive: real time between frames (vsync paces the loop).
+      uint64_t now = SDL_GetPerformanceCounter();
+      dt = static_cast<float>((now - last) / freq);
+      last = now;
+    }
+    world.Tick(dt);
+    if (cl.headless && frames < 0 && i >= 600) break;  // headless without --frames: ten seconds
+  }
+
+  int rc = 0;
+  if (!cl.screenshot.empty()) {
+    if (cl.headless) {
+      std::fprintf(stderr, "downslide: --screenshot needs a window (drop --headless)\n");
+      rc = 1;
+    } else if (!Screenshot::Capture(world, cl.screenshot)) {
+      rc = 1;
+    }
+  }
+  world.NotifyQuit();
+  return rc;
+}

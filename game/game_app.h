@@ -1,0 +1,6 @@
+#pragma once
+#include "game/command_line.h"
+
+// Sets up the world's services (input, platform, audio, window and renderer), builds the scene
+// the command line asks for and runs the frame loop. Returns the process exit code.
+int RunGame(const CommandLine& cl);
