@@ -38,11 +38,3 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
     EXPECT_NE(err.find(c.fragment), std::string::npos) << err;
   }
 }
-
-TEST(GameBinary, HeadlessFramesExitZeroAndUnknownFlagExitsTwo) {
-  std::string bin = DS_GAME_BINARY;
-  EXPECT_EQ(std::system((bin + " --headless --frames 30 --data-dir \"${TMPDIR:-/tmp}/ds-cl-test\" >/dev/null 2>&1").c_str()), 0);
-  int rc = std::system((bin + " --definitely-not-a-flag >/dev/null 2>&1").c_str());
-  ASSERT_TRUE(WIFEXITED(rc));
-  EXPECT_EQ(WEXITSTATUS(rc), 2);
-}

@@ -22,6 +22,7 @@
 #include "engine/ui/ui_components.h"
 #include "game/demo_physics.h"
 #include "game/demo_ui.h"
+#include "game/window_shortcuts.h"
 
 using namespace eng;
 
@@ -71,6 +72,7 @@ int RunGame(const CommandLine& cl) {
       return 1;
     }
     DebugGui::Of(world);
+    GameObject::Create("WindowShortcuts")->AddComponent<WindowShortcuts>();
   } else {
     Screen::SetResolution(1080, 1920);
   }
