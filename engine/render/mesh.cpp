@@ -128,7 +128,14 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& parts, bool merge) 
     const auto& src = m.GetTriangles(p.subMeshIndex);
     std::vector<uint32_t>& dst = merge ? subs[0] : subs.emplace_back();
     dst.reserve(dst.size() + src.size());
-    for (uint32_t i : src) dst.push_back(base + i);
+    // A mirroring matrix turns clockwise triangles anticlockwise: swap two corners so the
+    // fused faces keep facing the way they did (a mirrored section's ground stays up).
+    const bool mirrored = glm::determinant(glm::mat3(p.transform)) < 0;
+    for (size_t t = 0; t + 2 < src.size(); t += 3) {
+      dst.push_back(base + src[t]);
+      dst.push_back(base + src[t + (mirrored ? 2 : 1)]);
+      dst.push_back(base + src[t + (mirrored ? 1 : 2)]);
+    }
   }
   if (subs.empty()) subs.resize(1);
   subMeshes_ = std::move(subs);

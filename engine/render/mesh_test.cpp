@@ -7,6 +7,8 @@
 #include "engine/math/matrix.h"
 #include "engine/math/quaternion.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace eng {
 namespace {
 
@@ -55,6 +57,15 @@ TEST(MeshTest, CombineKeepsSubmeshesAndTransformsVertices) {
   merged.CombineMeshes({{a.get(), 0, Matrix4x4(1.0f)}, {b.get(), 1, move}}, true);
   EXPECT_EQ(merged.subMeshCount(), 1);
   EXPECT_EQ(merged.triangleCount(), 3u);
+}
+
+TEST(MeshTest, CombiningThroughAMirrorKeepsTheFacesUp) {
+  auto strip = Strip();
+  Matrix4x4 mirror = glm::scale(Matrix4x4(1.0f), Vector3(-1, 1, 1));
+  Mesh fused;
+  fused.CombineMeshes({{strip.get(), 0, mirror}, {strip.get(), 0, Matrix4x4(1.0f)}});
+  fused.RecalculateNormals();
+  for (const auto& n : fused.normals) EXPECT_VEC_NEAR(n, Vector3(0, 1, 0), 1e-6f);
 }
 
 TEST(MeshTest, BadTrianglesAreRefusedWithAnError) {
