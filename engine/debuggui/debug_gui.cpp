@@ -14,6 +14,7 @@
 #include "engine/input/input_system.h"
 #include "engine/render/render_system.h"
 #include "engine/platform/screen.h"
+#include "engine/render/driver_allocations.h"
 
 namespace eng {
 
@@ -124,6 +125,7 @@ void DebugGui::Hook(World& world) {
 
 void DebugGui::InitBackends() {
   if (backends_ || !render_ || !render_->window()) return;
+  DriverAllocationScope driver;  // SDL cursors and GL objects the driver keeps
   ImGui_ImplSDL2_InitForOpenGL(render_->window(), render_->glContext());
   ImGui_ImplOpenGL3_Init(render_->isGLES() ? "#version 300 es" : "#version 330 core");
   backends_ = true;
@@ -133,6 +135,7 @@ void DebugGui::ShutdownBackends() {
   if (!backends_) return;
   backends_ = false;
   ContextScope scope(ctx_);
+  DriverAllocationScope driver;
   // Without the GL context or SDL's video the backends' objects died with them; freeing them
   // again (SDL cursors in particular) would be a double free, so their small records leak.
   if (SDL_GL_GetCurrentContext()) ImGui_ImplOpenGL3_Shutdown();
@@ -145,6 +148,7 @@ void DebugGui::DrawFrame() {
   if (render_) InitBackends();
   World* world = world_ ? world_ : World::Current();
   if (backends_) {
+    DriverAllocationScope driver;  // the first frame creates the GL device objects
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
   } else {
@@ -169,7 +173,10 @@ void DebugGui::DrawFrame() {
   }
   if (showSceneWindow && world) inspector_->Draw(*world);
   ImGui::Render();
-  if (backends_) ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  if (backends_) {
+    DriverAllocationScope driver;
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  }
   ++frames_;
 }
 
