@@ -60,3 +60,8 @@ void AddDemoPhysics(World& world) {
   // A body dropped with speed but no vertical speed flies off a slope: start it down the fall line.
   respawn->startVelocity = Vector3(0, -1.0f, 6.0f);
 }
+
+void ResetDemoBall(World& world) {
+  for (auto& root : world.scene().roots())
+    for (auto* r : root->GetComponentsInChildren<DemoRespawn>()) r->Reset();
+}

@@ -7,7 +7,6 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/core.h"
-#include "engine/debuggui/debug_gui.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_components.h"
@@ -20,6 +19,7 @@
 #include "engine/render/screenshot.h"
 #include "engine/animation/animation_components.h"
 #include "engine/ui/ui_components.h"
+#include "game/demo_panel.h"
 #include "game/demo_physics.h"
 #include "game/demo_ui.h"
 #include "game/window_shortcuts.h"
@@ -71,7 +71,6 @@ int RunGame(const CommandLine& cl) {
                    "downslide: cannot open a window (no display?). Run with --headless to play without one.\n");
       return 1;
     }
-    DebugGui::Of(world);
     GameObject::Create("WindowShortcuts")->AddComponent<WindowShortcuts>();
   } else {
     Screen::SetResolution(1080, 1920);
@@ -82,6 +81,7 @@ int RunGame(const CommandLine& cl) {
   BuildDemoScene3D(world);
   AddDemoPhysics(world);
   BuildDemoUI(world);
+  if (!cl.headless) AddDemoPanel(world, cl.demo);
 
   const int64_t frames = cl.frames.value_or(-1);
   if (cl.autoplay) input.PlayScript(AutoplayScript(frames > 0 ? static_cast<int>(frames) : 36000));

@@ -1,5 +1,7 @@
 #include "engine/debuggui/scene_inspector.h"
 
+#include <algorithm>
+
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
@@ -71,7 +73,11 @@ std::string SceneInspector::ApplyField(Component& c, const std::string& field, c
 }
 
 void SceneInspector::Draw(World& world) {
-  ImGui::SetNextWindowSize(ImVec2(420, 520), ImGuiCond_FirstUseEver);
+  // First use: the lower half of a portrait screen, clear of the panels at its bottom edge.
+  const ImVec2 display = ImGui::GetIO().DisplaySize;
+  ImGui::SetNextWindowPos(ImVec2(8, display.y * 0.45f), ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowSize(ImVec2(std::min(420.0f, display.x - 16), std::max(200.0f, display.y * 0.55f - 190)),
+                           ImGuiCond_FirstUseEver);
   if (!ImGui::Begin("Scene")) {
     ImGui::End();
     return;
