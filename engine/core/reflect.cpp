@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/debug.h"
+
 namespace eng {
+
+void detail::LogHookFailure(const char* what) { Debug::LogException(what); }
 
 std::string detail::ExpectedArrayOf(size_t n, const char* what) {
   return "expected an array of " + std::to_string(n) + " " + what;

@@ -326,12 +326,27 @@ struct JsonIO<std::optional<T>> {
 void ReadFields(const FieldList& fields, const Json& j, SerialReader& r,
                 const std::vector<std::string>& ignoredKeys = {});
 
+// Records that keep a run-time form beside their stored fields may define
+// OnBeforeSerialize() (fill the stored fields) and OnAfterDeserialize() (rebuild from them, may
+// throw when they disagree); the record traits call them around writing, reading and copying.
+template <class T>
+concept HasSerializationHooks = requires(T& t) {
+  t.OnBeforeSerialize();
+  t.OnAfterDeserialize();
+};
+
+namespace detail {
+void LogHookFailure(const char* what);
+}
+
 // Records (anything with Reflect) as objects, fields in declaration order.
 template <Reflectable T>
 struct JsonIO<T> {
   static void Write(const T& v, Json& j, SerialWriter* w) {
+    T& m = const_cast<T&>(v);  // a hook refreshes the stored form, not the logical value
+    if constexpr (HasSerializationHooks<T>) m.OnBeforeSerialize();
     FieldList fields;
-    CollectFields(const_cast<T&>(v), fields);
+    CollectFields(m, fields);
     j = Json::object();
     for (auto& f : fields) f.ops->write(f.ptr, j[f.name], w);
   }
@@ -343,12 +358,28 @@ struct JsonIO<T> {
     FieldList fields;
     CollectFields(v, fields);
     ReadFields(fields, j, r);
+    if constexpr (HasSerializationHooks<T>) {
+      try {
+        v.OnAfterDeserialize();
+      } catch (const std::exception& e) {
+        r.Error(e.what());
+      }
+    }
   }
   static void Copy(T& d, const T& s, const RefRemap* m) {
+    T& src = const_cast<T&>(s);
+    if constexpr (HasSerializationHooks<T>) src.OnBeforeSerialize();
     FieldList fd, fs;
     CollectFields(d, fd);
-    CollectFields(const_cast<T&>(s), fs);
+    CollectFields(src, fs);
     for (size_t i = 0; i < fd.size(); ++i) fd[i].ops->copy(fd[i].ptr, fs[i].ptr, m);
+    if constexpr (HasSerializationHooks<T>) {
+      try {
+        d.OnAfterDeserialize();
+      } catch (const std::exception& e) {
+        detail::LogHookFailure(e.what());
+      }
+    }
   }
 };
 
