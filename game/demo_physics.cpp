@@ -1,5 +1,7 @@
 #include "game/demo_physics.h"
 
+#include <cmath>
+
 #include "engine/core/core.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -18,14 +20,25 @@ GameObject* FindDeep(GameObject& go, const std::string& name) {
   return nullptr;
 }
 
-// Puts the ball back on the top of the slope once it has rolled off the end.
+// Steers the ball along the winding piste like a bobsleigh wall would (a lateral spring
+// towards the centre line), and puts it back on top once it has left the slope.
 class DemoRespawn : public Behaviour {
  public:
+  demo::DemoSlope slope;
   Vector3 start{0, 0, 0};
   Vector3 startVelocity{0, 0, 0};
   void Start() override { Reset(); }
   void FixedUpdate() override {
-    if (transform().position().y < start.y - 200.0f) Reset();
+    Vector3 p = transform().position();
+    Vector3 centre = slope.Centre(p.z);
+    if (p.y < start.y - 200.0f || p.z > slope.length + 20.0f || std::abs(p.x - centre.x) > slope.pisteWidth * 2) {
+      Reset();
+      return;
+    }
+    if (auto* rb = GetComponent<Rigidbody>()) {
+      const float k = 6.0f, damping = 2.5f;  // per unit mass: a soft wall, no bounce
+      rb->AddForce(Vector3(k * (centre.x - p.x) - damping * rb->velocity().x, 0, 0), ForceMode::Acceleration);
+    }
   }
   void Reset() {
     transform().set_position(start);
@@ -51,11 +64,16 @@ void AddDemoPhysics(World& world) {
   }
   if (auto* filter = slope->GetComponent<MeshFilter>())
     slope->AddComponent<MeshCollider>()->set_sharedMesh(filter->sharedMesh.get());
-  if (auto* roller = ball->GetComponent<demo::DemoRoller>()) world.DestroyImmediate(roller);
+  demo::DemoSlope slopeShape;
+  if (auto* roller = ball->GetComponent<demo::DemoRoller>()) {
+    slopeShape = roller->slope;
+    world.DestroyImmediate(roller);
+  }
   ball->AddComponent<SphereCollider>()->set_radius(0.5f);
   auto* body = ball->AddComponent<Rigidbody>();
   body->set_mass(1.0f);
   auto* respawn = ball->AddComponent<DemoRespawn>();
+  respawn->slope = slopeShape;
   respawn->start = ball->transform().position() + Vector3(0, 0.05f, 0);
   // A body dropped with speed but no vertical speed flies off a slope: start it down the fall line.
   respawn->startVelocity = Vector3(0, -1.0f, 6.0f);
