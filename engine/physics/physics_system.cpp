@@ -141,6 +141,14 @@ void PhysicsSystem::SyncBody(Rigidbody& rb, float dt, bool motion) {
   }
 }
 
+// A compound part's pose in its body's frame, from its world pose.
+void PhysicsSystem::SetPoseInBody(Collider& c, const Vector3& center, const Quaternion& rot) {
+  const Transform& bodyT = c.body_->transform();
+  const Quaternion inv = glm::inverse(bodyT.rotation());
+  c.localPosition_ = inv * (center - bodyT.position());
+  c.localRotation_ = glm::normalize(inv * rot);
+}
+
 void PhysicsSystem::SyncCollider(Collider& c) {
   if (c.isTrigger_ != c.attachedAsTrigger_ || c.ShapeOutdated() || c.shapeCenter() != c.attachedCenter_) {
     Rebuild(c);
@@ -157,10 +165,7 @@ void PhysicsSystem::SyncCollider(Collider& c) {
       const Vector3 center = t.TransformPoint(c.shapeCenter());
       const Quaternion rot = t.rotation();
       if (c.body_) {
-        const Transform& bodyT = c.body_->transform();
-        const Quaternion inv = glm::inverse(bodyT.rotation());
-        c.localPosition_ = inv * (center - bodyT.position());
-        c.localRotation_ = glm::normalize(inv * rot);
+        SetPoseInBody(c, center, rot);
         if (c.inCompound_) {
           btCompoundShape& compound = *c.body_->compound_;
           for (int i = 0; i < compound.getNumChildShapes(); ++i)
@@ -257,12 +262,7 @@ void PhysicsSystem::Attach(Collider& c) {
 
   const Vector3 center = t.TransformPoint(c.shapeCenter());
   const Quaternion rot = t.rotation();
-  if (c.body_) {
-    const Transform& bodyT = c.body_->transform();
-    const Quaternion inv = glm::inverse(bodyT.rotation());
-    c.localPosition_ = inv * (center - bodyT.position());
-    c.localRotation_ = glm::normalize(inv * rot);
-  }
+  if (c.body_) SetPoseInBody(c, center, rot);
 
   if (c.isTrigger_) {
     auto ghost = std::make_unique<btGhostObject>();

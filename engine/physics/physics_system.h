@@ -59,6 +59,7 @@ class PhysicsSystem : public WorldSystem {
   void Attach(Collider& c);
   void Detach(Collider& c);
   void SyncCollider(Collider& c);
+  void SetPoseInBody(Collider& c, const Vector3& center, const Quaternion& rot);
   // motion: also apply forces, kinematic targets and damping for a step of dt.
   void SyncBody(Rigidbody& rb, float dt, bool motion);
   void PlaceBodyTriggers(Rigidbody& rb);
