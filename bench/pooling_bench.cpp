@@ -1,7 +1,7 @@
 // Pool reuse against plain copying for one 20-node template, and the weighted draw.
-#include <benchmark/benchmark.h>
-
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/core/core.h"
 #include "engine/core/instantiate.h"
@@ -64,9 +64,10 @@ void BM_PoolGetRelease(benchmark::State& state) {
   auto* parent = eng::GameObject::Create("Parent");
   auto* po = tpl->GetComponent<Pooling::PooledObject>();
   // Warm: the first request creates the copy.
-  Pooling::PoolsManager::ReleaseObject(
-      &Pooling::PoolsManager::InstantiatePrefab(po, &parent->transform(), eng::Vector3(0), eng::Quaternion(1, 0, 0, 0), true)
-           ->gameObject());
+  Pooling::PoolsManager::ReleaseObject(&Pooling::PoolsManager::InstantiatePrefab(po, &parent->transform(),
+                                                                                 eng::Vector3(0),
+                                                                                 eng::Quaternion(1, 0, 0, 0), true)
+                                            ->gameObject());
   for (auto _ : state) {
     auto* copy = Pooling::PoolsManager::InstantiatePrefab(po, &parent->transform(), eng::Vector3(1, 2, 3),
                                                           eng::Quaternion(1, 0, 0, 0), true);

@@ -1,11 +1,11 @@
 // Rendering figures, all under SDL's offscreen driver into a framebuffer object (Mesa's
 // llvmpipe here): the CPU cost of submitting a heavy frame, and the demo's frame rate.
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"

@@ -1,9 +1,9 @@
 // Track generation figures: building one section's piste mesh, and the constant-speed lookup.
-#include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <memory>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"

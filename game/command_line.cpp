@@ -34,10 +34,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       }
       return &args[++i];
     };
-    if (a == "--headless") c.headless = true;
-    else if (a == "--autoplay") c.autoplay = true;
-    else if (a == "--demo") c.demo = true;
-    else if (a == "--help" || a == "-h") c.help = true;
+    if (a == "--headless")
+      c.headless = true;
+    else if (a == "--autoplay")
+      c.autoplay = true;
+    else if (a == "--demo")
+      c.demo = true;
+    else if (a == "--help" || a == "-h")
+      c.help = true;
     else if (a == "--data-dir") {
       auto v = value("--data-dir");
       if (!v) return std::nullopt;

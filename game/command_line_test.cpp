@@ -1,14 +1,14 @@
 #include "game/command_line.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <string>
 
+#include <gtest/gtest.h>
+
 TEST(CommandLine, ParsesEveryFlag) {
   std::string err;
-  auto c = CommandLine::Parse({"--headless", "--data-dir", "/tmp/x", "--seed", "-5", "--level", "3", "--frames",
-                               "10", "--autoplay", "--screenshot", "a.png"},
+  auto c = CommandLine::Parse({"--headless", "--data-dir", "/tmp/x", "--seed", "-5", "--level", "3", "--frames", "10",
+                               "--autoplay", "--screenshot", "a.png"},
                               err);
   ASSERT_TRUE(c) << err;
   EXPECT_TRUE(c->headless);
@@ -25,12 +25,9 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
     std::vector<std::string> args;
     std::string fragment;
   } cases[] = {
-      {{"--bogus"}, "unknown option \"--bogus\""},
-      {{"--frames"}, "--frames needs a value"},
-      {{"--frames", "ten"}, "non-negative integer"},
-      {{"--frames", "-1"}, "non-negative integer"},
-      {{"--seed", "99999999999"}, "signed 32-bit"},
-      {{"--level", "0"}, "level number from 1"},
+      {{"--bogus"}, "unknown option \"--bogus\""},   {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "ten"}, "non-negative integer"}, {{"--frames", "-1"}, "non-negative integer"},
+      {{"--seed", "99999999999"}, "signed 32-bit"},  {{"--level", "0"}, "level number from 1"},
   };
   for (auto& c : cases) {
     std::string err;

@@ -59,8 +59,8 @@ void BuildDemoUI(World& world) {
   panelImage->color = Color(0.1f, 0.16f, 0.3f, 0.78f);
 
   Label("Title", panel->transform(), Vector2(0, 95), {860, 90}, "<b>Downslide</b> engine demo", 58);
-  Text* counter = Label("Counter", panel->transform(), Vector2(0, 20), {860, 60}, "Frame 0", 40,
-                        Color(0.85f, 0.9f, 1.0f));
+  Text* counter =
+      Label("Counter", panel->transform(), Vector2(0, 20), {860, 60}, "Frame 0", 40, Color(0.85f, 0.9f, 1.0f));
   canvasGo->AddComponent<DemoCounter>()->label = counter;
 
   RectTransform* buttonRt = Box("Button", panel->transform(), Vector2(0.5f), Vector2(-180, -90), {380, 100});
@@ -90,8 +90,10 @@ void BuildDemoUI(World& world) {
     for (auto& root : world.scene().roots())
       for (auto* ps : root->GetComponentsInChildren<ParticleSystem>(true))
         if (ps->gameObject().name() == "BallFx") {
-          if (on) ps->Play();
-          else ps->Stop();
+          if (on)
+            ps->Play();
+          else
+            ps->Stop();
         }
   });
 }

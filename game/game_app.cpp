@@ -1,9 +1,10 @@
 #include "game/game_app.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 
+#include <SDL.h>
+
+#include "engine/animation/animation_components.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/core.h"
@@ -17,7 +18,6 @@
 #include "engine/render/render_components.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screenshot.h"
-#include "engine/animation/animation_components.h"
 #include "engine/ui/ui_components.h"
 #include "game/demo_panel.h"
 #include "game/demo_physics.h"
@@ -67,8 +67,7 @@ int RunGame(const CommandLine& cl) {
     rc.height = 960;
     rc.title = "Downslide";
     if (!RenderSystem::Create(world, rc)) {
-      std::fprintf(stderr,
-                   "downslide: cannot open a window (no display?). Run with --headless to play without one.\n");
+      std::fprintf(stderr, "downslide: cannot open a window (no display?). Run with --headless to play without one.\n");
       return 1;
     }
     GameObject::Create("WindowShortcuts")->AddComponent<WindowShortcuts>();

@@ -1,9 +1,9 @@
 // The game binary as a player or CI starts it.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/testing/temp_dir.h"
 

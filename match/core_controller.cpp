@@ -117,8 +117,10 @@ void CoreController::EnterWarmup() {
     eng::Debug::LogError("CoreController " + gameObject().name() + " needs a levelBuilder and a dynamicCont", this);
     return;
   }
-  if (isNewLevel) levelBuilder->GenerateLevel(this, dynamicCont.get(), random);
-  else levelBuilder->ResetLevel();
+  if (isNewLevel)
+    levelBuilder->GenerateLevel(this, dynamicCont.get(), random);
+  else
+    levelBuilder->ResetLevel();
 
   Section* section = levelBuilder->CurrentSection();
   if (!section) {
@@ -132,7 +134,8 @@ void CoreController::EnterWarmup() {
   PlayerMovement* movement = player->playerMovement.get();
   if (staticDecor) staticDecor->StartLevelCheckLenght(movement->finishPosZ);
   levelBuilder->player.Reset(player);
-  if (bestScore_ > 0) CreateBestScore(false, true, eng::Vector3(0, 0, movement->startPosZ + static_cast<float>(bestScore_)));
+  if (bestScore_ > 0)
+    CreateBestScore(false, true, eng::Vector3(0, 0, movement->startPosZ + static_cast<float>(bestScore_)));
   if (cam) cam->Setup(player);
   if (starsManager) starsManager->Setup(this);
   onWarmup.Invoke();
@@ -180,8 +183,10 @@ bool CoreController::CreatePlayer(std::vector<::SpawnPos*>& spawnList) {
   const float spawnZ = spawn->transform().position().z;
   movement->startPosZ = spawnZ;
   Section* last = levelBuilder->LastSection();
-  if (last && last->FinishLinePosition) movement->finishPosZ = last->FinishLinePosition->position().z - spawnZ;
-  else eng::Debug::LogWarning("The last section has no FinishLinePosition: the race has no length", this);
+  if (last && last->FinishLinePosition)
+    movement->finishPosZ = last->FinishLinePosition->position().z - spawnZ;
+  else
+    eng::Debug::LogWarning("The last section has no FinishLinePosition: the race has no length", this);
 
   const LevelDef* level = def->GetLevel(currentLevelIdx_);
   eng::Asset* skin = nullptr;

@@ -1,12 +1,13 @@
-#include <gtest/gtest.h>
+#include "match/core_controller.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/core.h"
 #include "engine/serial/asset.h"
-#include "match/core_controller.h"
 #include "match/defs/core_def_provider.h"
 #include "match/defs/level_skin_set.h"
 #include "match/placeholders/ambiance_controller.h"
@@ -68,14 +69,14 @@ class MatchTest : public ::testing::Test {
     core->dynamicCont = &eng::GameObject::Create("Dynamic", &game->transform())->transform();
     matchGo->SetActive(true);
 
-    for (auto [ev, name] : std::vector<std::pair<eng::Event<>*, const char*>>{
-             {&core->onWarmup, "warmup"},
-             {&core->onGameStarted, "started"},
-             {&core->onSectionCompleted, "sectionCompleted"},
-             {&core->onSectionChanged, "sectionChanged"},
-             {&core->onGameWon, "won"},
-             {&core->onGameOver, "gameOver"},
-             {&core->onRevive, "revive"}}) {
+    for (auto [ev, name] :
+         std::vector<std::pair<eng::Event<>*, const char*>>{{&core->onWarmup, "warmup"},
+                                                            {&core->onGameStarted, "started"},
+                                                            {&core->onSectionCompleted, "sectionCompleted"},
+                                                            {&core->onSectionChanged, "sectionChanged"},
+                                                            {&core->onGameWon, "won"},
+                                                            {&core->onGameOver, "gameOver"},
+                                                            {&core->onRevive, "revive"}}) {
       std::string n = name;
       ev->Add([this, n] { events.push_back(n); });
     }
@@ -90,8 +91,7 @@ class MatchTest : public ::testing::Test {
     end->transform().set_localPosition({0, -5, length});
     s->endMarker = &end->transform();
     if (spawns) {
-      for (int team : {0, 0})
-        AddSpawn(t, team, 2.0f);
+      for (int team : {0, 0}) AddSpawn(t, team, 2.0f);
     }
     if (finish >= 0) {
       auto* f = eng::GameObject::Create("Finish", &t->transform());

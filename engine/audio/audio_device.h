@@ -13,8 +13,8 @@ class AudioDevice {
  public:
   // driver: an SDL audio driver name, or empty for SDL's choice (which honours SDL_AUDIODRIVER).
   // Returns null and sets error when the driver is unknown or no device opens.
-  static std::unique_ptr<AudioDevice> Open(const std::string& driver, int sampleRate, int bufferFrames,
-                                           int maxVoices, std::string& error);
+  static std::unique_ptr<AudioDevice> Open(const std::string& driver, int sampleRate, int bufferFrames, int maxVoices,
+                                           std::string& error);
   ~AudioDevice();
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;

@@ -92,7 +92,8 @@ bool AudioMixer::SetFloat(std::string_view paramName, float dB) {
     return false;
   }
   if (std::isnan(dB)) {
-    Debug::LogWarning("AudioMixer \"" + name() + "\": parameter \"" + std::string(paramName) + "\" set to NaN; ignored");
+    Debug::LogWarning("AudioMixer \"" + name() + "\": parameter \"" + std::string(paramName) +
+                      "\" set to NaN; ignored");
     return false;
   }
   if (e->group->volumeDb_ != dB) {
@@ -123,7 +124,8 @@ std::vector<std::string> AudioMixer::exposedParameters() const {
 float AudioMixer::EffectiveGain(int groupIndex) const {
   if (groupIndex < 0 || groupIndex >= static_cast<int>(groups_.size())) return 0.0f;
   float g = 1.0f;
-  for (const AudioMixerGroup* p = groups_[static_cast<size_t>(groupIndex)].get(); p; p = p->parent()) g *= DbToGain(p->volumeDb());
+  for (const AudioMixerGroup* p = groups_[static_cast<size_t>(groupIndex)].get(); p; p = p->parent())
+    g *= DbToGain(p->volumeDb());
   return g;
 }
 

@@ -1,9 +1,9 @@
 #include "engine/audio/audio_mixer.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/debug.h"
 
@@ -15,10 +15,18 @@ TEST(AudioMixer, DecibelsMapToLinearGain) {
     float dB;
     float gain;
   } cases[] = {
-      {0.0f, 1.0f},      {-6.0206f, 0.5f},   {-20.0f, 0.1f},   {-40.0f, 0.01f}, {6.0206f, 2.0f},
-      {20.0f, 10.0f},    {35.0f, 10.0f},  // capped at +20 dB
-      {-79.9f, 1.0116e-4f}, {-80.0f, 0.0f}, {-100.0f, 0.0f},  // the game's "off"
-      {-std::numeric_limits<float>::infinity(), 0.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+      {0.0f, 1.0f},
+      {-6.0206f, 0.5f},
+      {-20.0f, 0.1f},
+      {-40.0f, 0.01f},
+      {6.0206f, 2.0f},
+      {20.0f, 10.0f},
+      {35.0f, 10.0f},  // capped at +20 dB
+      {-79.9f, 1.0116e-4f},
+      {-80.0f, 0.0f},
+      {-100.0f, 0.0f},  // the game's "off"
+      {-std::numeric_limits<float>::infinity(), 0.0f},
+      {std::numeric_limits<float>::quiet_NaN(), 0.0f},
   };
   for (const Case& c : cases) EXPECT_NEAR(DbToGain(c.dB), c.gain, std::max(1e-3f * c.gain, 1e-7f)) << c.dB;
   EXPECT_NEAR(GainToDb(0.5f), -6.0206f, 1e-3f);

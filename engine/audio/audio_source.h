@@ -26,7 +26,7 @@ class AudioSource : public Behaviour {
   float volume() const { return volume_; }
   void set_volume(float v);  // clamped to 0..1
   float pitch() const { return pitch_; }
-  void set_pitch(float p);   // clamped to 0..3; 2 plays twice as fast and an octave up
+  void set_pitch(float p);  // clamped to 0..3; 2 plays twice as fast and an octave up
   bool loop() const { return loop_; }
   void set_loop(bool l);
   bool mute() const { return mute_; }

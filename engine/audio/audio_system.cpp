@@ -20,15 +20,18 @@ AudioSystem::AudioSystem(AudioConfig config) : config_(std::move(config)), mixer
     case AudioOutputMode::Device: {
       std::string error;
       device_ = AudioDevice::Open(config_.driver, config_.sampleRate, config_.bufferFrames, config_.maxVoices, error);
-      if (device_) output_ = &device_->output();
-      else Debug::LogWarning("Audio: no output device (" + error + "); running silent");
+      if (device_)
+        output_ = &device_->output();
+      else
+        Debug::LogWarning("Audio: no output device (" + error + "); running silent");
       break;
     }
     case AudioOutputMode::Offline:
       offline_ = std::make_unique<AudioOutput>(config_.sampleRate, config_.maxVoices);
       output_ = offline_.get();
       break;
-    case AudioOutputMode::Silent: break;
+    case AudioOutputMode::Silent:
+      break;
   }
 }
 
@@ -71,8 +74,10 @@ void AudioSystem::PollEvents(World& world) {
   for (size_t i = 0; i < tracked_.size(); ++i) {
     AudioSource* s = tracked_[i].get();
     if (!s) continue;
-    if (s->Advance(dt)) tracked_[keep++] = tracked_[i];
-    else s->tracked_ = false;
+    if (s->Advance(dt))
+      tracked_[keep++] = tracked_[i];
+    else
+      s->tracked_ = false;
   }
   tracked_.resize(keep);
 }

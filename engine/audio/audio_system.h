@@ -29,7 +29,7 @@ struct AudioConfig {
   std::string driver;      // SDL audio driver; empty: SDL's choice (SDL_AUDIODRIVER)
   int sampleRate = 48000;  // requested; a device may run at another rate
   int bufferFrames = 1024;
-  int maxVoices = 64;      // sounds mixed at once; more play on for the game but silently
+  int maxVoices = 64;  // sounds mixed at once; more play on for the game but silently
 };
 
 // The world's audio: the mixer, the output and the game side of every voice. AudioSources keep
@@ -51,7 +51,7 @@ class AudioSystem : public WorldSystem {
   const AudioConfig& config() const { return config_; }
   AudioMixer& mixer() { return *mixer_; }
   bool isSilent() const { return output_ == nullptr; }
-  int outputRate() const;     // 0 when silent
+  int outputRate() const;          // 0 when silent
   std::string driverName() const;  // empty unless a device is open
 
   // Listener state behind AudioListener's statics.

@@ -1,9 +1,9 @@
 #include "engine/audio/audio_system.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
@@ -70,7 +70,8 @@ TEST(AudioSystem, MixerGroupsListenerAndMuteSetTheLevel) {
       {"music off leaves SFX", "SFX", [](auto& t, auto&) { t.sys.mixer().SetFloat("MusicVolume", -100); }, 0.8f},
       {"music off", "Music", [](auto& t, auto&) { t.sys.mixer().SetFloat("MusicVolume", -100); }, 0.0f},
       {"master -6 dB", "Music", [](auto& t, auto&) { t.sys.mixer().SetFloat("MasterVolume", -6.0206f); }, 0.4f},
-      {"master off silences ungrouped", nullptr, [](auto& t, auto&) { t.sys.mixer().SetFloat("MasterVolume", -80); }, 0.0f},
+      {"master off silences ungrouped", nullptr, [](auto& t, auto&) { t.sys.mixer().SetFloat("MasterVolume", -80); },
+       0.0f},
       {"listener disabled", "SFX", [](auto& t, auto&) { t.listener->set_enabled(false); }, 0.0f},
       {"listener object inactive", "SFX", [](auto& t, auto&) { t.listener->gameObject().SetActive(false); }, 0.0f},
       {"no listener", "SFX", [](auto& t, auto&) { DestroyImmediate(&t.listener->gameObject()); }, 0.0f},

@@ -62,8 +62,10 @@ void MixCore::Seek(uint32_t id, double frame) {
 void MixCore::Stop(uint32_t id) {
   if (Voice* v = Find(id)) {
     // A voice that is not advancing cannot fade; nothing of it is audible past this point.
-    if (v->params.paused || listenerPaused_) Free(*v);
-    else v->stopping = true;
+    if (v->params.paused || listenerPaused_)
+      Free(*v);
+    else
+      v->stopping = true;
   }
 }
 
@@ -78,12 +80,24 @@ void MixCore::SetListener(float gain, bool paused) {
 
 void MixCore::Apply(const AudioCommand& c) {
   switch (c.type) {
-    case AudioCommand::Type::Start: Start(c.voice, c.clip, c.params, c.frame); break;
-    case AudioCommand::Type::Update: Update(c.voice, c.params); break;
-    case AudioCommand::Type::Seek: Seek(c.voice, c.frame); break;
-    case AudioCommand::Type::Stop: Stop(c.voice); break;
-    case AudioCommand::Type::GroupGain: SetGroupGain(c.group, c.gain); break;
-    case AudioCommand::Type::Listener: SetListener(c.gain, c.paused); break;
+    case AudioCommand::Type::Start:
+      Start(c.voice, c.clip, c.params, c.frame);
+      break;
+    case AudioCommand::Type::Update:
+      Update(c.voice, c.params);
+      break;
+    case AudioCommand::Type::Seek:
+      Seek(c.voice, c.frame);
+      break;
+    case AudioCommand::Type::Stop:
+      Stop(c.voice);
+      break;
+    case AudioCommand::Type::GroupGain:
+      SetGroupGain(c.group, c.gain);
+      break;
+    case AudioCommand::Type::Listener:
+      SetListener(c.gain, c.paused);
+      break;
   }
 }
 

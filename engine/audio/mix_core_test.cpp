@@ -1,9 +1,9 @@
 #include "engine/audio/mix_core.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace eng {
 namespace {
@@ -92,9 +92,9 @@ TEST_P(MixCoreDuration, PitchAndRateSetHowFastTheClipIsConsumed) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MixCoreDuration,
                          ::testing::Values(DurationCase{1.0f, 48000, 48000, 1000, 1000, 0},
-                                           DurationCase{2.0f, 48000, 48000, 1000, 500, 0},    // half the time
-                                           DurationCase{0.5f, 48000, 48000, 1000, 2000, 0},   // twice the time
-                                           DurationCase{1.0f, 44100, 48000, 441, 480, 1},     // 10 ms either way
+                                           DurationCase{2.0f, 48000, 48000, 1000, 500, 0},   // half the time
+                                           DurationCase{0.5f, 48000, 48000, 1000, 2000, 0},  // twice the time
+                                           DurationCase{1.0f, 44100, 48000, 441, 480, 1},    // 10 ms either way
                                            DurationCase{1.0f, 48000, 44100, 480, 441, 1},
                                            DurationCase{3.0f, 48000, 48000, 900, 300, 0}));
 
@@ -114,7 +114,8 @@ TEST(MixCore, ResamplingInterpolatesLinearlyBetweenFrames) {
   p.pitch = 0.25f;  // three interpolated frames between two clip frames
   core.Start(1, &clip, p);
   auto out = Render(core, 40);
-  for (int i = 0; i < 40; ++i) ASSERT_NEAR(out[2 * static_cast<size_t>(i)], 0.01f * 0.25f * static_cast<float>(i), 1e-6f) << i;
+  for (int i = 0; i < 40; ++i)
+    ASSERT_NEAR(out[2 * static_cast<size_t>(i)], 0.01f * 0.25f * static_cast<float>(i), 1e-6f) << i;
 }
 
 TEST(MixCore, LoopingWrapsToTheStartAndKeepsPlaying) {
@@ -124,7 +125,8 @@ TEST(MixCore, LoopingWrapsToTheStartAndKeepsPlaying) {
   p.loop = true;
   core.Start(1, &clip, p);
   auto out = Render(core, 250);
-  for (int i = 0; i < 250; ++i) ASSERT_FLOAT_EQ(out[2 * static_cast<size_t>(i)], clip.samples[static_cast<size_t>(i % 100)]) << i;
+  for (int i = 0; i < 250; ++i)
+    ASSERT_FLOAT_EQ(out[2 * static_cast<size_t>(i)], clip.samples[static_cast<size_t>(i % 100)]) << i;
   EXPECT_EQ(core.activeVoices(), 1);
   EXPECT_DOUBLE_EQ(core.VoicePosition(1), 50.0);
   // Interpolation across the loop point reads the first frame again, not past the end.
@@ -161,12 +163,9 @@ TEST(MixCore, GroupAndListenerGainsScaleAndSilence) {
     bool paused;
     float expected;
   } cases[] = {
-      {"unit gain", 1, 1, false, 0.8f},
-      {"group at half", 0.5f, 1, false, 0.4f},
-      {"group muted", 0, 1, false, 0},
-      {"listener at half", 1, 0.5f, false, 0.4f},
-      {"no listener", 1, 0, false, 0},
-      {"listener paused", 1, 1, true, 0},
+      {"unit gain", 1, 1, false, 0.8f}, {"group at half", 0.5f, 1, false, 0.4f},
+      {"group muted", 0, 1, false, 0},  {"listener at half", 1, 0.5f, false, 0.4f},
+      {"no listener", 1, 0, false, 0},  {"listener paused", 1, 1, true, 0},
   };
   for (const Case& c : cases) {
     MixCore core(48000, 4);
@@ -186,7 +185,8 @@ TEST(MixCore, GainChangesRampAcrossOneBlock) {
   Render(core, 64);
   core.Update(1, Gain(0));
   auto out = Render(core, 100);
-  for (int i = 0; i < 100; ++i) ASSERT_NEAR(out[2 * static_cast<size_t>(i)], 1.0f - 0.01f * static_cast<float>(i + 1), 1e-5f) << i;
+  for (int i = 0; i < 100; ++i)
+    ASSERT_NEAR(out[2 * static_cast<size_t>(i)], 1.0f - 0.01f * static_cast<float>(i + 1), 1e-5f) << i;
   for (float s : Render(core, 16)) ASSERT_EQ(s, 0.0f);
   EXPECT_EQ(core.activeVoices(), 1);  // silent but still playing
 }

@@ -1,9 +1,9 @@
 #include "engine/audio/spsc_queue.h"
 
-#include <gtest/gtest.h>
-
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace eng {
 namespace {

@@ -28,9 +28,12 @@ double PolyBlep(double t, double dt) {
 
 double Oscillator(Waveform w, double phase, double dt) {
   switch (w) {
-    case Waveform::Sine: return std::sin(kTwoPi * phase);
-    case Waveform::Triangle: return 1.0 - 4.0 * std::abs(phase - 0.5);
-    case Waveform::Saw: return 2.0 * phase - 1.0 - PolyBlep(phase, dt);
+    case Waveform::Sine:
+      return std::sin(kTwoPi * phase);
+    case Waveform::Triangle:
+      return 1.0 - 4.0 * std::abs(phase - 0.5);
+    case Waveform::Saw:
+      return 2.0 * phase - 1.0 - PolyBlep(phase, dt);
     case Waveform::Square: {
       double v = phase < 0.5 ? 1.0 : -1.0;
       return v + PolyBlep(phase, dt) - PolyBlep(std::fmod(phase + 0.5, 1.0), dt);
@@ -108,7 +111,8 @@ void BuildMusic(SynthBuffer& b, double d) {
   for (int i = 0; i < 4; ++i) {
     double t0 = bar * i;
     for (int k = 0; k < 3; ++k) {
-      ToneSpec pad = Tone(Waveform::Sine, MidiHz(chords[i][k]), MidiHz(chords[i][k]), t0, bar, Env(bar * 0.25, 0, bar * 0.35), 0.12);
+      ToneSpec pad = Tone(Waveform::Sine, MidiHz(chords[i][k]), MidiHz(chords[i][k]), t0, bar,
+                          Env(bar * 0.25, 0, bar * 0.35), 0.12);
       pad.vibratoHz = 5.0f;
       pad.vibratoDepth = 0.003f;
       b.AddTone(pad);
@@ -116,8 +120,10 @@ void BuildMusic(SynthBuffer& b, double d) {
     for (int q = 0; q < 4; ++q) {
       double t = t0 + beat * q;
       int note = roots[i] + (q % 2 == 1 ? 12 : 0);
-      b.AddTone(Tone(Waveform::Triangle, MidiHz(note), MidiHz(note), t, beat * 0.9, Env(0.005, 2.0 / beat, beat * 0.3), 0.5));
-      if (q % 2 == 0) b.AddTone(Tone(Waveform::Sine, 110, 45, t, beat * 0.35, Env(0.002, 8.0 / beat, beat * 0.1), 0.55));
+      b.AddTone(
+          Tone(Waveform::Triangle, MidiHz(note), MidiHz(note), t, beat * 0.9, Env(0.005, 2.0 / beat, beat * 0.3), 0.5));
+      if (q % 2 == 0)
+        b.AddTone(Tone(Waveform::Sine, 110, 45, t, beat * 0.35, Env(0.002, 8.0 / beat, beat * 0.1), 0.55));
     }
     static const int pattern[8] = {0, 1, 2, 1, 0, 1, 2, 1};
     for (int e = 0; e < 8; ++e) {
@@ -134,15 +140,24 @@ void BuildMusic(SynthBuffer& b, double d) {
 
 const char* SynthPresetName(SynthPreset p) {
   switch (p) {
-    case SynthPreset::Blip: return "blip";
-    case SynthPreset::Whoosh: return "whoosh";
-    case SynthPreset::Thud: return "thud";
-    case SynthPreset::Click: return "click";
-    case SynthPreset::Coin: return "coin";
-    case SynthPreset::Boost: return "boost";
-    case SynthPreset::Perfect: return "perfect";
-    case SynthPreset::Fail: return "fail";
-    case SynthPreset::Music: return "music";
+    case SynthPreset::Blip:
+      return "blip";
+    case SynthPreset::Whoosh:
+      return "whoosh";
+    case SynthPreset::Thud:
+      return "thud";
+    case SynthPreset::Click:
+      return "click";
+    case SynthPreset::Coin:
+      return "coin";
+    case SynthPreset::Boost:
+      return "boost";
+    case SynthPreset::Perfect:
+      return "perfect";
+    case SynthPreset::Fail:
+      return "fail";
+    case SynthPreset::Music:
+      return "music";
   }
   return "unknown";
 }
@@ -230,7 +245,7 @@ std::vector<float> SynthSamples(SynthPreset preset, float seconds, int frequency
       peak = 0.5f;
       break;
     case SynthPreset::Coin:
-      b.AddTone(Tone(Waveform::Square, 988, 988, 0, d * 0.3, Env(0.002, 0, 0.01), 0.5));       // B5
+      b.AddTone(Tone(Waveform::Square, 988, 988, 0, d * 0.3, Env(0.002, 0, 0.01), 0.5));               // B5
       b.AddTone(Tone(Waveform::Square, 1319, 1319, d * 0.25, d * 0.75, Env(0.002, 0, d * 0.6), 0.5));  // E6
       peak = 0.55f;
       break;

@@ -1,10 +1,10 @@
 #include "engine/audio/synth.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_clip_library.h"
@@ -53,7 +53,8 @@ TEST(Synth, MusicLoopsWithoutAJumpAtTheSeam) {
   // Every beat of the four bars carries sound (no silent gaps in the bed).
   const size_t beat = s.size() / 16;
   for (size_t b = 0; b < 16; ++b) {
-    std::vector<float> part(s.begin() + static_cast<std::ptrdiff_t>(b * beat), s.begin() + static_cast<std::ptrdiff_t>((b + 1) * beat));
+    std::vector<float> part(s.begin() + static_cast<std::ptrdiff_t>(b * beat),
+                            s.begin() + static_cast<std::ptrdiff_t>((b + 1) * beat));
     EXPECT_GT(Peak(part), 0.05f) << "beat " << b;
   }
 }
@@ -61,7 +62,8 @@ TEST(Synth, MusicLoopsWithoutAJumpAtTheSeam) {
 TEST(Synth, BadLengthsAndRatesThrow) {
   for (float seconds : {0.0f, -1.0f, 601.0f, std::numeric_limits<float>::quiet_NaN()})
     EXPECT_THROW(SynthSamples(SynthPreset::Blip, seconds, 44100), std::invalid_argument) << seconds;
-  for (int rate : {0, 4000, 400000}) EXPECT_THROW(SynthSamples(SynthPreset::Blip, 0.1f, rate), std::invalid_argument) << rate;
+  for (int rate : {0, 4000, 400000})
+    EXPECT_THROW(SynthSamples(SynthPreset::Blip, 0.1f, rate), std::invalid_argument) << rate;
 }
 
 TEST(SynthBuffer, LayersAddAndAreCutAtTheEnd) {

@@ -25,8 +25,7 @@ bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().act
 Coroutine Behaviour::StartCoroutine(Routine routine) {
   World* w = world();
   if (!w || !gameObject().activeInHierarchy()) {
-    Debug::LogError("Coroutine couldn't be started because the game object '" + gameObject().name() +
-                        "' is inactive!",
+    Debug::LogError("Coroutine couldn't be started because the game object '" + gameObject().name() + "' is inactive!",
                     this);
     return {};
   }

@@ -1,10 +1,10 @@
 #include "engine/core/component_type.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <map>
 #include <mutex>
+
+#include <cxxabi.h>
 
 #include "engine/core/debug.h"
 
@@ -24,9 +24,12 @@ std::string ShortTypeName(const std::string& full) {
   size_t cut = 0;
   for (size_t i = 0; i + 1 < full.size(); ++i) {
     char c = full[i];
-    if (c == '<') ++depth;
-    else if (c == '>') --depth;
-    else if (depth == 0 && c == ':' && full[i + 1] == ':') cut = i + 2;
+    if (c == '<')
+      ++depth;
+    else if (c == '>')
+      --depth;
+    else if (depth == 0 && c == ':' && full[i + 1] == ':')
+      cut = i + 2;
   }
   return full.substr(cut);
 }
@@ -48,8 +51,8 @@ void ComponentRegistry::Add(const ComponentType& type) {
   std::lock_guard lock(t.mutex);
   auto [it, inserted] = t.byName.emplace(type.name, &type);
   if (!inserted && it->second != &type && it->second->index != type.index)
-    Debug::LogError("Two component types share the name \"" + type.name + "\": " + it->second->fullName +
-                    " and " + type.fullName + "; the first stays registered");
+    Debug::LogError("Two component types share the name \"" + type.name + "\": " + it->second->fullName + " and " +
+                    type.fullName + "; the first stays registered");
   t.byName.emplace(type.fullName, &type);
 }
 

@@ -28,11 +28,12 @@ std::string ShortTypeName(const std::string& fullName);
 
 template <class T>
 const ComponentType& ComponentTypeOf() {
-  static const ComponentType type{
-      ShortTypeName(DemangledName(typeid(T))), DemangledName(typeid(T)), std::type_index(typeid(T)),
-      []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-      [](Component& c, FieldList& out) { CollectFields(static_cast<T&>(c), out); },
-      std::is_base_of_v<Behaviour, T>};
+  static const ComponentType type{ShortTypeName(DemangledName(typeid(T))),
+                                  DemangledName(typeid(T)),
+                                  std::type_index(typeid(T)),
+                                  []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+                                  [](Component& c, FieldList& out) { CollectFields(static_cast<T&>(c), out); },
+                                  std::is_base_of_v<Behaviour, T>};
   return type;
 }
 

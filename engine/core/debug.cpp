@@ -35,11 +35,20 @@ void Emit(LogType type, std::string_view text, const Object* context) {
   if (echo) {
     const char* prefix = "";
     switch (type) {
-      case LogType::Warning: prefix = "warning: "; break;
-      case LogType::Error: prefix = "error: "; break;
-      case LogType::Exception: prefix = "exception: "; break;
-      case LogType::Assert: prefix = "assert: "; break;
-      case LogType::Log: break;
+      case LogType::Warning:
+        prefix = "warning: ";
+        break;
+      case LogType::Error:
+        prefix = "error: ";
+        break;
+      case LogType::Exception:
+        prefix = "exception: ";
+        break;
+      case LogType::Assert:
+        prefix = "assert: ";
+        break;
+      case LogType::Log:
+        break;
     }
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
   }

@@ -18,8 +18,8 @@ template <class... Args>
 class Delegate {
  public:
   Delegate() = default;
-  template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...> &&
-                                              !std::is_same_v<std::decay_t<F>, Delegate>>>
+  template <class F,
+            class = std::enable_if_t<std::is_invocable_v<F&, Args...> && !std::is_same_v<std::decay_t<F>, Delegate>>>
   Delegate(F&& f) : fn_(std::forward<F>(f)), lambdaId_(NextId()) {}
 
   template <class T, class R>

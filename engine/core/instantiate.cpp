@@ -56,8 +56,10 @@ GameObject* InstantiateWithMap(const GameObject& original, Transform* parent, bo
   if (pos) t.set_localPosition(*pos);
   if (rot) t.set_localRotation(*rot);
   // Leaving the staging scene is what runs Awake/OnEnable, once the tree is whole and placed.
-  if (parent) t.SetParent(parent, worldSpace || pos);
-  else GameObject::MoveToScene(*copy, w.scene());
+  if (parent)
+    t.SetParent(parent, worldSpace || pos);
+  else
+    GameObject::MoveToScene(*copy, w.scene());
   return copy;
 }
 }  // namespace detail

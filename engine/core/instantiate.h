@@ -26,7 +26,7 @@ namespace detail {
 GameObject* CloneTree(const GameObject& src, Scene& scene, Transform* parent, RefRemap& remap);
 GameObject* InstantiateWithMap(const GameObject& original, Transform* parent, bool worldSpace, RefRemap& remap,
                                const Vector3* pos, const Quaternion* rot);
-}
+}  // namespace detail
 
 template <class T>
 T* Instantiate(const T& component, Transform* parent) {

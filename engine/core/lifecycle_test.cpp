@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/core.h"
 
@@ -82,7 +82,7 @@ TEST(Lifecycle, ActivationAndDeactivationWalkParentsBeforeChildren) {
   log.clear();
   w.DestroyImmediate(parent);
   EXPECT_EQ(log, (std::vector<std::string>{"P.OnDisable", "C.OnDisable", "G.OnDisable", "P.OnDestroy", "C.OnDestroy",
-                                          "G.OnDestroy"}));
+                                           "G.OnDestroy"}));
   g_pending = nullptr;
 }
 

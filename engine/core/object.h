@@ -60,7 +60,9 @@ class ObjectRef {
   T* raw() const { return ptr_; }
 
   template <class U>
-  bool operator==(const ObjectRef<U>& o) const { return get() == o.get(); }
+  bool operator==(const ObjectRef<U>& o) const {
+    return get() == o.get();
+  }
   bool operator==(std::nullptr_t) const { return get() == nullptr; }
   bool operator==(const T* p) const { return get() == p; }
 

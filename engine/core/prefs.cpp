@@ -73,7 +73,9 @@ bool PrefsStore::Save() {
 
 int Prefs::GetInt(const std::string& k, int d) { return World::Get().prefs().GetInt(k, d); }
 float Prefs::GetFloat(const std::string& k, float d) { return World::Get().prefs().GetFloat(k, d); }
-std::string Prefs::GetString(const std::string& k, const std::string& d) { return World::Get().prefs().GetString(k, d); }
+std::string Prefs::GetString(const std::string& k, const std::string& d) {
+  return World::Get().prefs().GetString(k, d);
+}
 void Prefs::SetInt(const std::string& k, int v) { World::Get().prefs().SetInt(k, v); }
 void Prefs::SetFloat(const std::string& k, float v) { World::Get().prefs().SetFloat(k, v); }
 void Prefs::SetString(const std::string& k, const std::string& v) { World::Get().prefs().SetString(k, v); }

@@ -1,9 +1,9 @@
 #include "engine/core/prefs.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/atomic_file.h"
 #include "engine/core/core.h"

@@ -1,6 +1,7 @@
 #include "engine/core/reflect.h"
 
 #include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/debug.h"

@@ -9,12 +9,13 @@
 #include <functional>
 #include <limits>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/object.h"
 #include "engine/math/types.h"
@@ -58,9 +59,12 @@ class SerialReader {
     for (auto& s : pointer_) {
       p += '/';
       for (char c : s) {
-        if (c == '~') p += "~0";
-        else if (c == '/') p += "~1";
-        else p += c;
+        if (c == '~')
+          p += "~0";
+        else if (c == '/')
+          p += "~1";
+        else
+          p += c;
       }
     }
     return p.empty() ? "/" : p;
@@ -106,7 +110,9 @@ struct FieldCollector {
 };
 
 template <class T>
-concept Reflectable = requires(T& t, FieldCollector& c) { t.Reflect(c); };
+concept Reflectable = requires(T& t, FieldCollector& c) {
+  t.Reflect(c);
+};
 
 template <class T>
 void CollectFields(T& rec, FieldList& out) {
@@ -129,9 +135,12 @@ template <>
 struct JsonIO<bool> : PlainCopy<bool> {
   static void Write(const bool& v, Json& j, SerialWriter*) { j = v; }
   static void Read(bool& v, const Json& j, SerialReader& r) {
-    if (j.is_boolean()) v = j.get<bool>();
-    else if (j.is_number_integer() && (j.get<int64_t>() == 0 || j.get<int64_t>() == 1)) v = j.get<int64_t>() == 1;
-    else r.Error(std::string("expected a boolean, found ") + j.type_name());
+    if (j.is_boolean())
+      v = j.get<bool>();
+    else if (j.is_number_integer() && (j.get<int64_t>() == 0 || j.get<int64_t>() == 1))
+      v = j.get<int64_t>() == 1;
+    else
+      r.Error(std::string("expected a boolean, found ") + j.type_name());
   }
 };
 
@@ -174,14 +183,20 @@ struct JsonIO<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bo
 template <class T>
 struct JsonIO<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCopy<T> {
   static void Write(const T& v, Json& j, SerialWriter*) {
-    if (std::isfinite(v)) j = v;
-    else j = v > 0 ? "Infinity" : (v < 0 ? "-Infinity" : "NaN");
+    if (std::isfinite(v))
+      j = v;
+    else
+      j = v > 0 ? "Infinity" : (v < 0 ? "-Infinity" : "NaN");
   }
   static void Read(T& v, const Json& j, SerialReader& r) {
-    if (j.is_number()) v = j.get<T>();
-    else if (j.is_string() && j.get<std::string>() == "Infinity") v = std::numeric_limits<T>::infinity();
-    else if (j.is_string() && j.get<std::string>() == "-Infinity") v = -std::numeric_limits<T>::infinity();
-    else r.Error(std::string("expected a number, found ") + j.type_name());
+    if (j.is_number())
+      v = j.get<T>();
+    else if (j.is_string() && j.get<std::string>() == "Infinity")
+      v = std::numeric_limits<T>::infinity();
+    else if (j.is_string() && j.get<std::string>() == "-Infinity")
+      v = -std::numeric_limits<T>::infinity();
+    else
+      r.Error(std::string("expected a number, found ") + j.type_name());
   }
 };
 
@@ -200,8 +215,10 @@ template <>
 struct JsonIO<std::string> : PlainCopy<std::string> {
   static void Write(const std::string& v, Json& j, SerialWriter*) { j = v; }
   static void Read(std::string& v, const Json& j, SerialReader& r) {
-    if (j.is_string()) v = j.get<std::string>();
-    else r.Error(std::string("expected a string, found ") + j.type_name());
+    if (j.is_string())
+      v = j.get<std::string>();
+    else
+      r.Error(std::string("expected a string, found ") + j.type_name());
   }
 };
 
@@ -300,8 +317,10 @@ struct JsonIO<std::array<T, N>> {
 template <class T>
 struct JsonIO<std::optional<T>> {
   static void Write(const std::optional<T>& v, Json& j, SerialWriter* w) {
-    if (v) JsonIO<T>::Write(*v, j, w);
-    else j = nullptr;
+    if (v)
+      JsonIO<T>::Write(*v, j, w);
+    else
+      j = nullptr;
   }
   static void Read(std::optional<T>& v, const Json& j, SerialReader& r) {
     if (j.is_null()) {
@@ -388,7 +407,9 @@ const FieldOps& OpsFor() {
   static const FieldOps ops{
       [](const void* f, Json& out, SerialWriter* w) { JsonIO<F>::Write(*static_cast<const F*>(f), out, w); },
       [](void* f, const Json& in, SerialReader& r) { JsonIO<F>::Read(*static_cast<F*>(f), in, r); },
-      [](void* d, const void* s, const RefRemap* m) { JsonIO<F>::Copy(*static_cast<F*>(d), *static_cast<const F*>(s), m); }};
+      [](void* d, const void* s, const RefRemap* m) {
+        JsonIO<F>::Copy(*static_cast<F*>(d), *static_cast<const F*>(s), m);
+      }};
   return ops;
 }
 

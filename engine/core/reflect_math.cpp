@@ -12,8 +12,10 @@ bool AllNumbers(const Json& j) {
 
 void JsonIO<Color>::Read(Color& c, const Json& j, SerialReader& r) {
   if (j.is_string()) {
-    if (auto parsed = Color::FromHex(j.get<std::string>())) c = *parsed;
-    else r.Error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + j.get<std::string>() + "\"");
+    if (auto parsed = Color::FromHex(j.get<std::string>()))
+      c = *parsed;
+    else
+      r.Error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + j.get<std::string>() + "\"");
     return;
   }
   if (j.is_array() && (j.size() == 3 || j.size() == 4) && AllNumbers(j)) {
@@ -70,9 +72,12 @@ void JsonIO<Bounds>::Read(Bounds& b, const Json& j, SerialReader& r) {
   Vector3 center = b.center, size = b.extents * 2.0f;
   for (auto it = j.begin(); it != j.end(); ++it) {
     SerialReader::Scope s(r, it.key());
-    if (it.key() == "center") JsonIO<Vector3>::Read(center, it.value(), r);
-    else if (it.key() == "size") JsonIO<Vector3>::Read(size, it.value(), r);
-    else r.Error("unknown field \"" + it.key() + "\"");
+    if (it.key() == "center")
+      JsonIO<Vector3>::Read(center, it.value(), r);
+    else if (it.key() == "size")
+      JsonIO<Vector3>::Read(size, it.value(), r);
+    else
+      r.Error("unknown field \"" + it.key() + "\"");
   }
   b.center = center;
   b.extents = size * 0.5f;

@@ -17,8 +17,10 @@ T* ResolveAs(Object* o) {
   if (!o) return nullptr;
   if (auto* t = dynamic_cast<T*>(o)) return t;
   if (auto* go = dynamic_cast<GameObject*>(o)) {
-    if constexpr (std::is_same_v<T, Transform>) return &go->transform();
-    else if constexpr (std::is_base_of_v<Component, T>) return go->GetComponent<T>();
+    if constexpr (std::is_same_v<T, Transform>)
+      return &go->transform();
+    else if constexpr (std::is_base_of_v<Component, T>)
+      return go->GetComponent<T>();
   }
   return nullptr;
 }
@@ -28,8 +30,10 @@ template <class T>
 struct JsonIO<ObjectRef<T>> {
   static void Write(const ObjectRef<T>& v, Json& j, SerialWriter* w) {
     std::string p = v ? w->ReferencePath(v.get()) : std::string();
-    if (p.empty()) j = nullptr;
-    else j = p;
+    if (p.empty())
+      j = nullptr;
+    else
+      j = p;
   }
   static void Read(ObjectRef<T>& v, const Json& j, SerialReader& r) {
     if (j.is_null()) {

@@ -35,8 +35,8 @@ class Routine {
  public:
   struct promise_type {
     WaitKind wait = WaitKind::None;
-    double until = 0;         // time the wait ends, in the clock of its kind
-    int64_t sinceFrame = 0;   // frame the wait started; waits never end in the same frame
+    double until = 0;        // time the wait ends, in the clock of its kind
+    int64_t sinceFrame = 0;  // frame the wait started; waits never end in the same frame
     detail::RoutineRecord* record = nullptr;
     detail::RoutineRecord* child = nullptr;
 

@@ -22,10 +22,10 @@ TEST(Time, FixedStepsPerFrameFollowTheTimeScale) {
     int frames;
     int expectedSteps;
   } cases[] = {
-      {1.0f, 0.02f, 10, 20},        // two 0.01 s steps a frame
-      {1.0f, 1.0f / 60, 60, 100},   // one second of 60 fps
-      {0.5f, 0.02f, 10, 10},        // half speed: one step a frame
-      {0.0f, 0.02f, 10, 0},         // paused: none
+      {1.0f, 0.02f, 10, 20},       // two 0.01 s steps a frame
+      {1.0f, 1.0f / 60, 60, 100},  // one second of 60 fps
+      {0.5f, 0.02f, 10, 10},       // half speed: one step a frame
+      {0.0f, 0.02f, 10, 0},        // paused: none
   };
   for (auto& c : cases) {
     World w;

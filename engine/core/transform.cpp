@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
@@ -84,9 +85,7 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
 Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
-Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
+Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 Vector3 Transform::eulerAngles() const { return EulerDegrees(rotation()); }
 
@@ -120,17 +119,23 @@ void Transform::set_forward(const Vector3& f) {
 Vector3 Transform::TransformPoint(const Vector3& p) const { return Vector3(localToWorldMatrix() * Vector4(p, 1)); }
 Vector3 Transform::TransformDirection(const Vector3& d) const { return rotation() * d; }
 Vector3 Transform::TransformVector(const Vector3& v) const { return Vector3(localToWorldMatrix() * Vector4(v, 0)); }
-Vector3 Transform::InverseTransformPoint(const Vector3& p) const { return Vector3(worldToLocalMatrix() * Vector4(p, 1)); }
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+  return Vector3(worldToLocalMatrix() * Vector4(p, 1));
+}
 Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return glm::inverse(rotation()) * d; }
-Vector3 Transform::InverseTransformVector(const Vector3& v) const { return Vector3(worldToLocalMatrix() * Vector4(v, 0)); }
+Vector3 Transform::InverseTransformVector(const Vector3& v) const {
+  return Vector3(worldToLocalMatrix() * Vector4(v, 0));
+}
 
 void Transform::Translate(const Vector3& d, bool worldSpace) {
   set_position(position() + (worldSpace ? d : TransformDirection(d)));
 }
 void Transform::Rotate(const Vector3& e, bool worldSpace) {
   Quaternion r = EulerToQuat(e);
-  if (worldSpace) set_rotation(r * rotation());
-  else set_localRotation(localRotation_ * r);
+  if (worldSpace)
+    set_rotation(r * rotation());
+  else
+    set_localRotation(localRotation_ * r);
 }
 void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
   Vector3 d = target - position();
@@ -196,7 +201,8 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
 
   std::unique_ptr<GameObject> owned;
   Scene* oldScene = go->scene_;
-  if (parent_) owned = parent_->TakeChild(go);
+  if (parent_)
+    owned = parent_->TakeChild(go);
   else {
     auto& roots = oldScene->roots_;
     auto it = std::find_if(roots.begin(), roots.end(), [&](auto& r) { return r.get() == go; });
@@ -206,8 +212,10 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
   }
   Scene* newScene = p ? p->gameObject_->scene_ : oldScene;
   parent_ = p;
-  if (p) p->children_.push_back(std::move(owned));
-  else newScene->roots_.push_back(std::move(owned));
+  if (p)
+    p->children_.push_back(std::move(owned));
+  else
+    newScene->roots_.push_back(std::move(owned));
 
   if (worldPositionStays) {
     if (p) {

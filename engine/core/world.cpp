@@ -165,9 +165,8 @@ void World::RunPendingStarts() {
   for (int guard = 0; guard < 64 && !pendingStart_.empty(); ++guard) {
     auto batch = std::move(pendingStart_);
     pendingStart_.clear();
-    std::stable_sort(batch.begin(), batch.end(), [](auto& a, auto& b) {
-      return (a ? a->seq_ : 0) < (b ? b->seq_ : 0);
-    });
+    std::stable_sort(batch.begin(), batch.end(),
+                     [](auto& a, auto& b) { return (a ? a->seq_ : 0) < (b ? b->seq_ : 0); });
     for (auto& ref : batch) {
       Behaviour* b = ref.get();
       if (!b) continue;
@@ -253,7 +252,8 @@ void World::OnActivationChanged(GameObject& root) {
 
 void World::OnBehaviourEnabledChanged(Behaviour& b) {
   if (!b.gameObject().activeInHierarchy() || b.destroyed_) return;
-  if (b.enabled_) SendEnableCallbacks(&b);
+  if (b.enabled_)
+    SendEnableCallbacks(&b);
   else if (b.enableSent_) {
     b.enableSent_ = false;
     Guard(&b, [&b] { b.OnDisable(); });
@@ -278,16 +278,22 @@ void World::ProcessDestroys() {
   destroyQueue_.clear();
   for (auto& d : queue) {
     if (!d.obj) continue;
-    if (d.at > time_.time + 1e-9) destroyQueue_.push_back(d);
-    else DestroyNow(d.obj.get());
+    if (d.at > time_.time + 1e-9)
+      destroyQueue_.push_back(d);
+    else
+      DestroyNow(d.obj.get());
   }
 }
 
 void World::DestroyNow(Object* obj) {
-  if (auto* go = dynamic_cast<GameObject*>(obj)) DestroyGameObjectTree(*go);
-  else if (auto* c = dynamic_cast<Component*>(obj)) DestroyComponentNow(c);
-  else if (dynamic_cast<Transform*>(obj)) Debug::LogError("Can't destroy Transform component. Destroy its GameObject instead.");
-  else obj->Kill();
+  if (auto* go = dynamic_cast<GameObject*>(obj))
+    DestroyGameObjectTree(*go);
+  else if (auto* c = dynamic_cast<Component*>(obj))
+    DestroyComponentNow(c);
+  else if (dynamic_cast<Transform*>(obj))
+    Debug::LogError("Can't destroy Transform component. Destroy its GameObject instead.");
+  else
+    obj->Kill();
 }
 
 void World::DestroyGameObjectTree(GameObject& go) {
@@ -336,7 +342,8 @@ void World::DestroyGameObjectTree(GameObject& go) {
     g->Kill();
   }
   std::unique_ptr<GameObject> owned;
-  if (Transform* p = go.transform_.parent_) owned = p->TakeChild(&go);
+  if (Transform* p = go.transform_.parent_)
+    owned = p->TakeChild(&go);
   else {
     auto& roots = go.scene_->roots_;
     auto it = std::find_if(roots.begin(), roots.end(), [&](auto& r) { return r.get() == &go; });
@@ -383,7 +390,8 @@ void World::CompactBehaviours() {
   if (nullBehaviours_ == 0 && sorted) return;
   std::erase(behaviours_, nullptr);
   if (!sorted)
-    std::stable_sort(behaviours_.begin(), behaviours_.end(), [](Behaviour* a, Behaviour* b) { return a->seq_ < b->seq_; });
+    std::stable_sort(behaviours_.begin(), behaviours_.end(),
+                     [](Behaviour* a, Behaviour* b) { return a->seq_ < b->seq_; });
   for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = static_cast<int>(i);
   nullBehaviours_ = 0;
 }

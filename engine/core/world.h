@@ -23,7 +23,7 @@ struct WorldConfig {
   std::string dataDir;     // empty: XDG data dir (see Application::DefaultDataDir)
   std::string contentDir;  // empty: DOWNSLIDE_CONTENT_DIR or the build's content folder
   bool headless = true;
-  uint32_t seed = 0;       // seed of the global decor generator; 0 = from the platform clock
+  uint32_t seed = 0;  // seed of the global decor generator; 0 = from the platform clock
 };
 
 // Owns the scene and runs one frame with Tick(realDeltaSeconds). One world is current at a time.

@@ -12,9 +12,9 @@
 #include "engine/debuggui/scene_inspector.h"
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
-#include "engine/render/render_system.h"
 #include "engine/platform/screen.h"
 #include "engine/render/driver_allocations.h"
+#include "engine/render/render_system.h"
 
 namespace eng {
 

@@ -15,8 +15,9 @@ AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(k
 void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
   std::stable_sort(keys.begin(), keys.end(), EarlierThan);
   // Two keys at one time would make a zero-length segment (a division by zero in Evaluate).
-  keys.erase(std::unique(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time == b.time; }),
-             keys.end());
+  keys.erase(
+      std::unique(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time == b.time; }),
+      keys.end());
   keys_ = std::move(keys);
 }
 
@@ -39,8 +40,8 @@ float AnimationCurve::Evaluate(float time) const {
   if (time <= keys_.front().time) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
   // First key strictly after time; its predecessor is at or before it, so dt > 0.
-  const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                     [](float t, const Keyframe& k) { return t < k.time; });
+  const auto next =
+      std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   const Keyframe& k0 = *(next - 1);
   const Keyframe& k1 = *next;
   if (std::isinf(k0.outTangent) || std::isinf(k1.inTangent)) return k0.value;

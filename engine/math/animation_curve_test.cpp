@@ -1,8 +1,8 @@
 #include "engine/math/animation_curve.h"
 
-#include <gtest/gtest.h>
-
 #include <limits>
+
+#include <gtest/gtest.h>
 
 namespace eng {
 namespace {

@@ -23,9 +23,7 @@ void Bounds::SetMinMax(const Vector3& min, const Vector3& max) {
 
 void Bounds::Encapsulate(const Vector3& p) { SetMinMax(glm::min(min(), p), glm::max(max(), p)); }
 
-void Bounds::Encapsulate(const Bounds& b) {
-  SetMinMax(glm::min(min(), b.min()), glm::max(max(), b.max()));
-}
+void Bounds::Encapsulate(const Bounds& b) { SetMinMax(glm::min(min(), b.min()), glm::max(max(), b.max())); }
 
 bool Bounds::Contains(const Vector3& p) const {
   const Vector3 lo = min(), hi = max();

@@ -1,8 +1,8 @@
 #include "engine/math/bounds.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/math/math_testing.h"
 #include "engine/math/rect.h"

@@ -8,9 +8,7 @@
 namespace eng {
 namespace {
 
-std::uint8_t ToByte(float channel) {
-  return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(channel) * 255.0f));
-}
+std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(channel) * 255.0f)); }
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -39,9 +37,7 @@ Color32::Color32(const Color& c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)
 
 Color32 Color32::Lerp(const Color32& x, const Color32& y, float t) {
   t = Mathf::Clamp01(t);
-  auto mix = [t](std::uint8_t p, std::uint8_t q) {
-    return static_cast<std::uint8_t>(std::lround(p + (q - p) * t));
-  };
+  auto mix = [t](std::uint8_t p, std::uint8_t q) { return static_cast<std::uint8_t>(std::lround(p + (q - p) * t)); };
   return {mix(x.r, y.r), mix(x.g, y.g), mix(x.b, y.b), mix(x.a, y.a)};
 }
 
@@ -88,12 +84,18 @@ Color Color::HSVToRGB(float h, float s, float v) {
   const float q = v * (1.0f - s * f);
   const float t = v * (1.0f - s * (1.0f - f));
   switch (i) {
-    case 0: return {v, t, p, 1.0f};
-    case 1: return {q, v, p, 1.0f};
-    case 2: return {p, v, t, 1.0f};
-    case 3: return {p, q, v, 1.0f};
-    case 4: return {t, p, v, 1.0f};
-    default: return {v, p, q, 1.0f};
+    case 0:
+      return {v, t, p, 1.0f};
+    case 1:
+      return {q, v, p, 1.0f};
+    case 2:
+      return {p, v, t, 1.0f};
+    case 3:
+      return {p, q, v, 1.0f};
+    case 4:
+      return {t, p, v, 1.0f};
+    default:
+      return {v, p, q, 1.0f};
   }
 }
 

@@ -33,8 +33,8 @@ TEST(ColorTest, FromHexAcceptsLongAndShortForms) {
 }
 
 TEST(ColorTest, FromHexRejectsMalformedText) {
-  const char* bad[] = {"", "#", "FF0000", "#FF000", "#FF00000", "#GG0000", "#FF0000FF00", "# FF0000", "#FF 000",
-                       "red", "#-10000", "0x00FF00"};
+  const char* bad[] = {"",         "#",       "FF0000", "#FF000",  "#FF00000", "#GG0000", "#FF0000FF00",
+                       "# FF0000", "#FF 000", "red",    "#-10000", "0x00FF00"};
   for (const char* text : bad) EXPECT_FALSE(Color::FromHex(text).has_value()) << '"' << text << '"';
 }
 

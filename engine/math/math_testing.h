@@ -1,8 +1,8 @@
 #pragma once
 // Test-only comparisons for vectors and rotations (included by the *_test.cpp files).
-#include <gtest/gtest.h>
-
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
@@ -22,8 +22,8 @@ template <typename V>
 ::testing::AssertionResult VecNear(const char* ae, const char* be, const char*, const V& a, const V& b, float tol) {
   for (int i = 0; i < V::length(); ++i) {
     if (!(std::fabs(a[i] - b[i]) <= tol)) {
-      return ::testing::AssertionFailure() << ae << " = " << Show(a) << " but " << be << " = " << Show(b)
-                                           << " (tolerance " << tol << ")";
+      return ::testing::AssertionFailure()
+             << ae << " = " << Show(a) << " but " << be << " = " << Show(b) << " (tolerance " << tol << ")";
     }
   }
   return ::testing::AssertionSuccess();

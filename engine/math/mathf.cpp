@@ -30,8 +30,8 @@ float Mathf::MoveTowardsAngle(float current, float target, float maxDelta) {
   return MoveTowards(current, current + delta, maxDelta);
 }
 
-float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                        float maxSpeed, float deltaTime) {
+float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                        float deltaTime) {
   smoothTime = std::max(0.0001f, smoothTime);
   const float omega = 2.0f / smoothTime;
   const float x = omega * deltaTime;
@@ -53,18 +53,14 @@ float Mathf::SmoothDamp(float current, float target, float& currentVelocity, flo
   return output;
 }
 
-float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
-                             float maxSpeed, float deltaTime) {
+float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                             float deltaTime) {
   target = current + DeltaAngle(current, target);
   return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
-float Mathf::Min(std::initializer_list<float> values) {
-  return values.size() ? std::min(values) : 0.0f;
-}
-float Mathf::Max(std::initializer_list<float> values) {
-  return values.size() ? std::max(values) : 0.0f;
-}
+float Mathf::Min(std::initializer_list<float> values) { return values.size() ? std::min(values) : 0.0f; }
+float Mathf::Max(std::initializer_list<float> values) { return values.size() ? std::max(values) : 0.0f; }
 int Mathf::Min(std::initializer_list<int> values) { return values.size() ? std::min(values) : 0; }
 int Mathf::Max(std::initializer_list<int> values) { return values.size() ? std::max(values) : 0; }
 

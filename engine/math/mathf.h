@@ -19,9 +19,7 @@ struct Mathf {
   static constexpr float Clamp(float value, float min, float max) {
     return value < min ? min : (value > max ? max : value);
   }
-  static constexpr int Clamp(int value, int min, int max) {
-    return value < min ? min : (value > max ? max : value);
-  }
+  static constexpr int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
   static constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 
   static constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
@@ -62,10 +60,10 @@ struct Mathf {
 
   // Critically damped spring towards target; smoothTime is roughly the time to get there.
   // Pass Mathf::Infinity as maxSpeed for no limit.
-  static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                          float maxSpeed, float deltaTime);
-  static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
-                               float maxSpeed, float deltaTime);
+  static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                          float deltaTime);
+  static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                               float deltaTime);
 
   // Round half to even, like the default floating-point rounding mode.
   static float Round(float f) { return std::nearbyint(f); }

@@ -1,8 +1,8 @@
 #include "engine/math/mathf.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 namespace eng {
 namespace {
@@ -13,9 +13,9 @@ struct WrapCase {
 
 TEST(MathfTest, RepeatWrapsIntoZeroToLengthIncludingNegatives) {
   const WrapCase cases[] = {
-      {5.0f, 3.0f, 2.0f},  {-1.0f, 3.0f, 2.0f},  {-3.0f, 3.0f, 0.0f},     {3.0f, 3.0f, 0.0f},
-      {0.0f, 3.0f, 0.0f},  {370.0f, 360.0f, 10.0f}, {-0.5f, 360.0f, 359.5f}, {-725.0f, 360.0f, 355.0f},
-      {7.5f, 2.5f, 0.0f},  {1.0f, 0.0f, 0.0f},   {1.0f, -2.0f, 0.0f},
+      {5.0f, 3.0f, 2.0f}, {-1.0f, 3.0f, 2.0f},     {-3.0f, 3.0f, 0.0f},     {3.0f, 3.0f, 0.0f},
+      {0.0f, 3.0f, 0.0f}, {370.0f, 360.0f, 10.0f}, {-0.5f, 360.0f, 359.5f}, {-725.0f, 360.0f, 355.0f},
+      {7.5f, 2.5f, 0.0f}, {1.0f, 0.0f, 0.0f},      {1.0f, -2.0f, 0.0f},
   };
   for (const WrapCase& c : cases) {
     EXPECT_NEAR(Mathf::Repeat(c.t, c.length), c.expected, 1e-4f) << "Repeat(" << c.t << ", " << c.length << ")";
@@ -28,9 +28,9 @@ TEST(MathfTest, RepeatWrapsIntoZeroToLengthIncludingNegatives) {
 
 TEST(MathfTest, PingPongIsATriangleWaveOverTwiceTheLength) {
   const WrapCase cases[] = {
-      {0.0f, 2.0f, 0.0f},  {1.0f, 2.0f, 1.0f},  {2.0f, 2.0f, 2.0f},  {3.0f, 2.0f, 1.0f},   {4.0f, 2.0f, 0.0f},
-      {5.5f, 2.0f, 1.5f},  {-1.0f, 2.0f, 1.0f}, {-2.0f, 2.0f, 2.0f}, {-3.0f, 2.0f, 1.0f},  {-4.5f, 2.0f, 0.5f},
-      {0.25f, 0.5f, 0.25f}, {0.75f, 0.5f, 0.25f},
+      {0.0f, 2.0f, 0.0f},  {1.0f, 2.0f, 1.0f},  {2.0f, 2.0f, 2.0f},   {3.0f, 2.0f, 1.0f},
+      {4.0f, 2.0f, 0.0f},  {5.5f, 2.0f, 1.5f},  {-1.0f, 2.0f, 1.0f},  {-2.0f, 2.0f, 2.0f},
+      {-3.0f, 2.0f, 1.0f}, {-4.5f, 2.0f, 0.5f}, {0.25f, 0.5f, 0.25f}, {0.75f, 0.5f, 0.25f},
   };
   for (const WrapCase& c : cases) {
     EXPECT_NEAR(Mathf::PingPong(c.t, c.length), c.expected, 1e-5f) << "PingPong(" << c.t << ", " << c.length << ")";
@@ -42,9 +42,9 @@ TEST(MathfTest, DeltaAngleIsTheShortestSignedTurn) {
     float current, target, expected;
   };
   const Case cases[] = {
-      {0.0f, 90.0f, 90.0f},    {90.0f, 0.0f, -90.0f},   {10.0f, 350.0f, -20.0f}, {350.0f, 10.0f, 20.0f},
-      {0.0f, 180.0f, 180.0f},  {180.0f, 0.0f, 180.0f},  {0.0f, -180.0f, 180.0f}, {0.0f, 181.0f, -179.0f},
-      {-30.0f, 30.0f, 60.0f},  {0.0f, 540.0f, 180.0f},  {720.0f, -1.0f, -1.0f},  {-170.0f, 170.0f, -20.0f},
+      {0.0f, 90.0f, 90.0f},   {90.0f, 0.0f, -90.0f},  {10.0f, 350.0f, -20.0f}, {350.0f, 10.0f, 20.0f},
+      {0.0f, 180.0f, 180.0f}, {180.0f, 0.0f, 180.0f}, {0.0f, -180.0f, 180.0f}, {0.0f, 181.0f, -179.0f},
+      {-30.0f, 30.0f, 60.0f}, {0.0f, 540.0f, 180.0f}, {720.0f, -1.0f, -1.0f},  {-170.0f, 170.0f, -20.0f},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(Mathf::DeltaAngle(c.current, c.target), c.expected, 1e-4f)
@@ -120,8 +120,8 @@ TEST(MathfTest, MinMaxOfLists) {
 }
 
 TEST(MathfTest, PowersOfTwo) {
-  const std::pair<int, bool> cases[] = {{0, false}, {1, true},  {2, true},       {3, false},
-                                        {64, true}, {96, false}, {-4, false},    {1 << 30, true}};
+  const std::pair<int, bool> cases[] = {{0, false}, {1, true},   {2, true},   {3, false},
+                                        {64, true}, {96, false}, {-4, false}, {1 << 30, true}};
   for (const auto& [v, expected] : cases) EXPECT_EQ(Mathf::IsPowerOfTwo(v), expected) << v;
   EXPECT_EQ(Mathf::NextPowerOfTwo(0), 1);
   EXPECT_EQ(Mathf::NextPowerOfTwo(5), 8);

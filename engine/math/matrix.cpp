@@ -1,6 +1,7 @@
 #include "engine/math/matrix.h"
 
 #include <cmath>
+
 #include <glm/matrix.hpp>
 
 #include "engine/math/quaternion.h"

@@ -27,7 +27,8 @@ TEST(MatrixTest, MultiplyPointDividesByW) {
 }
 
 TEST(MatrixTest, InverseUndoesTrsAndIsZeroWhenSingular) {
-  const Matrix4x4 m = Matrix::TRS(Vector3(-3.0f, 1.0f, 8.0f), Quat::Euler(20.0f, 40.0f, -60.0f), Vector3(1.0f, 2.0f, 0.5f));
+  const Matrix4x4 m =
+      Matrix::TRS(Vector3(-3.0f, 1.0f, 8.0f), Quat::Euler(20.0f, 40.0f, -60.0f), Vector3(1.0f, 2.0f, 0.5f));
   const Vector3 p(0.3f, -7.0f, 2.0f);
   EXPECT_VEC_NEAR(Matrix::MultiplyPoint3x4(Matrix::Inverse(m), Matrix::MultiplyPoint3x4(m, p)), p, 1e-4f);
   const Matrix4x4 flat = Matrix::TRS(Vec3::zero, Quat::identity, Vector3(1.0f, 0.0f, 1.0f));

@@ -98,8 +98,8 @@ Quaternion Quat::SlerpUnclamped(const Quaternion& a, const Quaternion& b, float 
     c = -c;
   }
   if (c > 0.9995f) {  // nearly equal: sin(theta) ~ 0, lerp is exact enough
-    return Normalize(Quaternion(a.w + (target.w - a.w) * t, a.x + (target.x - a.x) * t,
-                                a.y + (target.y - a.y) * t, a.z + (target.z - a.z) * t));
+    return Normalize(Quaternion(a.w + (target.w - a.w) * t, a.x + (target.x - a.x) * t, a.y + (target.y - a.y) * t,
+                                a.z + (target.z - a.z) * t));
   }
   const float theta = std::acos(c);
   const float s = std::sin(theta);
@@ -116,8 +116,8 @@ Quaternion Quat::Slerp(const Quaternion& a, const Quaternion& b, float t) {
 Quaternion Quat::Lerp(const Quaternion& a, const Quaternion& b, float t) {
   t = Mathf::Clamp01(t);
   const float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
-  return Normalize(Quaternion(a.w + (sign * b.w - a.w) * t, a.x + (sign * b.x - a.x) * t,
-                              a.y + (sign * b.y - a.y) * t, a.z + (sign * b.z - a.z) * t));
+  return Normalize(Quaternion(a.w + (sign * b.w - a.w) * t, a.x + (sign * b.x - a.x) * t, a.y + (sign * b.y - a.y) * t,
+                              a.z + (sign * b.z - a.z) * t));
 }
 
 float Quat::Angle(const Quaternion& a, const Quaternion& b) {

@@ -112,10 +112,8 @@ TEST(QuatTest, LookRotation) {
 
 TEST(QuatTest, FromToRotationTurnsOneDirectionOntoTheOther) {
   const std::pair<Vector3, Vector3> cases[] = {
-      {Vec3::forward, Vec3::right},
-      {Vector3(1.0f, 2.0f, 3.0f), Vector3(-3.0f, 0.5f, 2.0f)},
-      {Vec3::forward, Vec3::back},
-      {Vec3::up, Vec3::down},
+      {Vec3::forward, Vec3::right},      {Vector3(1.0f, 2.0f, 3.0f), Vector3(-3.0f, 0.5f, 2.0f)},
+      {Vec3::forward, Vec3::back},       {Vec3::up, Vec3::down},
       {Vec3::right, Vec3::right * 2.0f},
   };
   for (const auto& [from, to] : cases) {

@@ -23,9 +23,7 @@ struct Vec2 {
     return m > 1e-5f ? v / m : zero;
   }
   static float Distance(const Vector2& a, const Vector2& b) { return Magnitude(a - b); }
-  static constexpr Vector2 Lerp(const Vector2& a, const Vector2& b, float t) {
-    return a + (b - a) * Mathf::Clamp01(t);
-  }
+  static constexpr Vector2 Lerp(const Vector2& a, const Vector2& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
   static constexpr Vector2 LerpUnclamped(const Vector2& a, const Vector2& b, float t) { return a + (b - a) * t; }
   static Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDistanceDelta);
   static Vector2 ClampMagnitude(const Vector2& v, float maxLength);

@@ -32,9 +32,7 @@ struct Vec3 {
   // Within 1e-5 of each other (float noise, not a tolerance for gameplay).
   static bool Approximately(const Vector3& a, const Vector3& b) { return SqrMagnitude(a - b) < 1e-10f; }
 
-  static constexpr Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
-    return a + (b - a) * Mathf::Clamp01(t);
-  }
+  static constexpr Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
   static constexpr Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
   static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta);
   static Vector3 ClampMagnitude(const Vector3& v, float maxLength);

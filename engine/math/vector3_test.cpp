@@ -54,7 +54,8 @@ TEST(Vec3Test, Projections) {
   EXPECT_VEC_NEAR(Vec3::ProjectOnPlane(Vector3(1.0f, 2.0f, 3.0f), Vector3(0.0f, 2.0f, 0.0f)), Vector3(1.0f, 0.0f, 3.0f),
                   1e-6f);
   EXPECT_VEC_NEAR(Vec3::ProjectOnPlane(Vector3(1.0f, 2.0f, 3.0f), Vec3::zero), Vector3(1.0f, 2.0f, 3.0f), 0.0f);
-  EXPECT_VEC_NEAR(Vec3::Project(Vector3(1.0f, 2.0f, 3.0f), Vector3(0.0f, 0.0f, 5.0f)), Vector3(0.0f, 0.0f, 3.0f), 1e-6f);
+  EXPECT_VEC_NEAR(Vec3::Project(Vector3(1.0f, 2.0f, 3.0f), Vector3(0.0f, 0.0f, 5.0f)), Vector3(0.0f, 0.0f, 3.0f),
+                  1e-6f);
   EXPECT_VEC_NEAR(Vec3::Project(Vector3(1.0f, 2.0f, 3.0f), Vec3::zero), Vec3::zero, 0.0f);
   EXPECT_VEC_NEAR(Vec3::Reflect(Vector3(1.0f, -1.0f, 0.0f), Vec3::up), Vector3(1.0f, 1.0f, 0.0f), 1e-6f);
 }

@@ -1,7 +1,7 @@
 #include "engine/render/bounds_util.h"
 
-#include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
 
 #include "engine/math/math_testing.h"
 #include "engine/math/matrix.h"
@@ -26,11 +26,12 @@ TEST(BoundsUtilTest, FrustumKeepsWhatIsInFrontAndInsideTheClipPlanes) {
     float size;
     bool visible;
   };
-  const Case cases[] = {{{0, 0, 10}, 1, true},     {{0, 0, -10}, 1, false}, {{0, 0, 150}, 1, false},
-                        {{0, 0, 99.8f}, 1, true},  {{40, 0, 10}, 1, false}, {{6.2f, 0, 10}, 1, true},
-                        {{0, 0, 0}, 1, true}, {{0, 0, -0.4f}, 1, false}, {{0, -30, 10}, 1, false}};
+  const Case cases[] = {{{0, 0, 10}, 1, true},    {{0, 0, -10}, 1, false},   {{0, 0, 150}, 1, false},
+                        {{0, 0, 99.8f}, 1, true}, {{40, 0, 10}, 1, false},   {{6.2f, 0, 10}, 1, true},
+                        {{0, 0, 0}, 1, true},     {{0, 0, -0.4f}, 1, false}, {{0, -30, 10}, 1, false}};
   for (const Case& c : cases)
-    EXPECT_EQ(f.Intersects(Bounds(c.centre, Vector3(c.size))), c.visible) << c.centre.x << " " << c.centre.y << " " << c.centre.z;
+    EXPECT_EQ(f.Intersects(Bounds(c.centre, Vector3(c.size))), c.visible)
+        << c.centre.x << " " << c.centre.y << " " << c.centre.z;
 }
 
 }  // namespace

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/math/matrix.h"
 #include "engine/math/vector3.h"
-#include "engine/render/render_scene.h"
 #include "engine/platform/screen.h"
+#include "engine/render/render_scene.h"
 
 namespace eng {
 
@@ -84,8 +85,6 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
   return Ray(onNear, onNear - transform().position());
 }
 
-Ray Camera::ScreenPointToRay(const Vector3& screen) const {
-  return ViewportPointToRay(ScreenToViewportPoint(screen));
-}
+Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
 
 }  // namespace eng

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/reflect.h"
 #include "engine/math/color.h"
 #include "engine/math/ray.h"
 #include "engine/math/types.h"
-#include "engine/core/reflect.h"
 
 namespace eng {
 
@@ -23,7 +23,7 @@ class Camera : public Behaviour {
   float farClipPlane = 1000.0f;
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
-  float depth = 0.0f;               // cameras draw in increasing depth
+  float depth = 0.0f;                  // cameras draw in increasing depth
   uint32_t cullingMask = 0xFFFFFFFFu;  // layers drawn
 
   template <class V>

@@ -71,7 +71,8 @@ void DrawList::AddGeometry(std::span<const UIVertex> vertices, std::span<const u
   DrawCommand& cmd = Current();
   uint32_t base = static_cast<uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  for (uint32_t i : indices) indices_.push_back(base + std::min<uint32_t>(i, static_cast<uint32_t>(vertices.size() - 1)));
+  for (uint32_t i : indices)
+    indices_.push_back(base + std::min<uint32_t>(i, static_cast<uint32_t>(vertices.size() - 1)));
   cmd.indexCount += static_cast<uint32_t>(indices.size());
 }
 

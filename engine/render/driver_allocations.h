@@ -14,5 +14,5 @@ struct DriverAllocationScope {
   DriverAllocationScope() {}  // user-provided ctor and dtor: a scope variable is not "unused"
   ~DriverAllocationScope() {}
 };
-}
+}  // namespace eng
 #endif

@@ -34,7 +34,8 @@ void AppendTrailStrip(const TrailRenderer& trail, const Vector3& cameraPosition,
   for (const auto& pt : trail.points()) nodes.push_back({pt.position, trail.AgeFraction(pt)});
   // The head follows the object between laid points.
   Vector3 head = trail.transform().position();
-  if (trail.emitting && (nodes.empty() || Vec3::SqrMagnitude(nodes.back().p - head) > 1e-8f)) nodes.push_back({head, 0.0f});
+  if (trail.emitting && (nodes.empty() || Vec3::SqrMagnitude(nodes.back().p - head) > 1e-8f))
+    nodes.push_back({head, 0.0f});
   if (nodes.size() < 2) return;
   uint32_t base = static_cast<uint32_t>(vertices.size());
   for (size_t i = 0; i < nodes.size(); ++i) {

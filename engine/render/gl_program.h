@@ -1,10 +1,10 @@
 #pragma once
 // Internal to the renderer: a linked GLSL program for one ShaderInfo.
-#include <epoxy/gl.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <epoxy/gl.h>
 
 #include "engine/render/shader_library.h"
 

@@ -1,9 +1,9 @@
 #include "engine/render/gl_window.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <cstring>
+
+#include <SDL.h>
 
 #include "engine/render/driver_allocations.h"
 #include "engine/render/render_system.h"
@@ -48,9 +48,12 @@ bool GlWindow::Open(const RenderConfig& config, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   };
-  if (config.gles) askES();
-  else askCore();
-  Uint32 flags = SDL_WINDOW_OPENGL | (config.offscreen ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (config.gles)
+    askES();
+  else
+    askCore();
+  Uint32 flags =
+      SDL_WINDOW_OPENGL | (config.offscreen ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                              config.height, flags);
   if (!window_) {
@@ -63,8 +66,10 @@ bool GlWindow::Open(const RenderConfig& config, std::string& error) {
   if (!context_) {
     // Phones and some EGL stacks have only GLES 3, others only desktop GL; the shaders are
     // written for both.
-    if (config.gles) askCore();
-    else askES();
+    if (config.gles)
+      askCore();
+    else
+      askES();
     context_ = SDL_GL_CreateContext(window_);
     gles_ = !config.gles && context_;
   }

@@ -1,8 +1,8 @@
 #pragma once
 // Internal to the renderer: the SDL window, its GL context and the offscreen framebuffer.
-#include <epoxy/gl.h>
-
 #include <string>
+
+#include <epoxy/gl.h>
 
 struct SDL_Window;
 

@@ -1,11 +1,11 @@
 #pragma once
 // Internal to the renderer: GPU copies of meshes and textures, made on first use and refreshed
 // when the source's version() changes; freed once the source object is gone.
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
+
+#include <epoxy/gl.h>
 
 #include "engine/core/object.h"
 #include "engine/math/color.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/component.h"
-#include "engine/math/color.h"
 #include "engine/core/reflect.h"
+#include "engine/math/color.h"
 
 namespace eng {
 

@@ -69,7 +69,10 @@ class Material : public Object {
 
   // The shader's queue unless set; -1 resets to the shader's.
   int renderQueue() const;
-  void set_renderQueue(int queue) { renderQueue_ = queue; ++version_; }
+  void set_renderQueue(int queue) {
+    renderQueue_ = queue;
+    ++version_;
+  }
 
   // Bumped on every change; the renderer re-reads a material only when it changed.
   uint64_t version() const { return version_; }

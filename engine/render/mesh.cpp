@@ -1,6 +1,7 @@
 #include "engine/render/mesh.h"
 
 #include <cassert>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/debug.h"

@@ -149,12 +149,13 @@ std::unique_ptr<Mesh> MeshKit::RoundedRock(float radius, uint32_t seed, float ro
                                            std::optional<Color> color) {
   // Icosahedron, subdivided `detail` times onto the unit sphere.
   const float t = (1.0f + std::sqrt(5.0f)) * 0.5f;
-  std::vector<Vector3> verts = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-                                {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
+  std::vector<Vector3> verts = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                                {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
   for (auto& v : verts) v = Vec3::Normalized(v);
-  std::vector<std::array<uint32_t, 3>> faces = {
-      {0, 11, 5}, {0, 5, 1}, {0, 1, 7}, {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
-      {3, 9, 4}, {3, 4, 2}, {3, 2, 6}, {3, 6, 8}, {3, 8, 9}, {4, 9, 5}, {2, 4, 11}, {6, 2, 10}, {8, 6, 7}, {9, 8, 1}};
+  std::vector<std::array<uint32_t, 3>> faces = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
+                                                {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
+                                                {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
+                                                {4, 9, 5},  {2, 4, 11}, {6, 2, 10},  {8, 6, 7},  {9, 8, 1}};
   for (int d = 0; d < std::clamp(detail, 0, 5); ++d) {
     std::map<std::pair<uint32_t, uint32_t>, uint32_t> mid;
     auto midpoint = [&](uint32_t a, uint32_t b) {
@@ -207,7 +208,8 @@ std::unique_ptr<Mesh> MeshKit::Chevron(float width, float length, float thicknes
     }
   }
   // Outline of the whole chevron for its sides.
-  const std::vector<Vector2> outline = {{0, hl}, {hw, -hl + arm}, {hw, -hl}, {0, hl - arm}, {-hw, -hl}, {-hw, -hl + arm}};
+  const std::vector<Vector2> outline = {{0, hl},       {hw, -hl + arm}, {hw, -hl},
+                                        {0, hl - arm}, {-hw, -hl},      {-hw, -hl + arm}};
   // Reversed, the outline runs counter-clockwise seen from above (X right, Z up the page), the
   // order in which ExtrudeQuadStrip's side normals point outward.
   std::vector<Vector2> ccw(outline.rbegin(), outline.rend());
@@ -247,7 +249,8 @@ std::unique_ptr<Mesh> MeshKit::Quad(float width, float height, std::optional<Col
   return b.Build("Quad", color);
 }
 
-std::unique_ptr<Mesh> MeshKit::Plane(float width, float depth, int xSegments, int zSegments, std::optional<Color> color) {
+std::unique_ptr<Mesh> MeshKit::Plane(float width, float depth, int xSegments, int zSegments,
+                                     std::optional<Color> color) {
   xSegments = std::max(1, xSegments);
   zSegments = std::max(1, zSegments);
   MeshBuilder b;

@@ -1,8 +1,8 @@
 #include "engine/render/mesh_kit.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "engine/math/vector3.h"
 
@@ -73,7 +73,8 @@ TEST(MeshKitTest, TorusRockChevronAndFlatShapes) {
   int up = 0, down = 0;
   const auto& t = chevron->GetTriangles(0);
   for (size_t i = 0; i < t.size(); i += 3) {
-    Vector3 n = Vec3::Cross(chevron->vertices[t[i + 1]] - chevron->vertices[t[i]], chevron->vertices[t[i + 2]] - chevron->vertices[t[i]]);
+    Vector3 n = Vec3::Cross(chevron->vertices[t[i + 1]] - chevron->vertices[t[i]],
+                            chevron->vertices[t[i + 2]] - chevron->vertices[t[i]]);
     float y = chevron->vertices[t[i]].y + chevron->vertices[t[i + 1]].y + chevron->vertices[t[i + 2]].y;
     if (std::fabs(n.y) > 0.9f * Vec3::Magnitude(n)) (y > 0 ? up : down) += n.y * y > 0 ? 1 : -100;
   }

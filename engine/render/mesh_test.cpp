@@ -1,13 +1,12 @@
 #include "engine/render/mesh.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/core/debug.h"
 #include "engine/math/math_testing.h"
 #include "engine/math/matrix.h"
 #include "engine/math/quaternion.h"
-
-#include <glm/gtc/matrix_transform.hpp>
 
 namespace eng {
 namespace {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/reflect.h"
 #include "engine/core/reflect_refs.h"
 #include "engine/math/bounds.h"
 #include "engine/math/color.h"
-#include "engine/core/reflect.h"
 #include "engine/render/material.h"
 
 namespace eng {
@@ -28,14 +28,18 @@ struct ParticleRange {
 template <>
 struct JsonIO<ParticleRange> : PlainCopy<ParticleRange> {
   static void Write(const ParticleRange& v, Json& j, SerialWriter*) {
-    if (v.min == v.max) j = v.min;
-    else j = Json::array({v.min, v.max});
+    if (v.min == v.max)
+      j = v.min;
+    else
+      j = Json::array({v.min, v.max});
   }
   static void Read(ParticleRange& v, const Json& j, SerialReader& r) {
-    if (j.is_number()) v = ParticleRange(j.get<float>());
+    if (j.is_number())
+      v = ParticleRange(j.get<float>());
     else if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
       v = ParticleRange(j[0].get<float>(), j[1].get<float>());
-    else r.Error("expected a number or [min, max]");
+    else
+      r.Error("expected a number or [min, max]");
   }
 };
 

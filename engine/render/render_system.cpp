@@ -1,17 +1,18 @@
 #include "engine/render/render_system.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <exception>
-#include <glm/gtc/matrix_inverse.hpp>
-#include <glm/gtc/type_ptr.hpp>
 #include <unordered_map>
 #include <unordered_set>
+
+#include <SDL.h>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/platform/screen.h"
 #include "engine/render/bounds_util.h"
 #include "engine/render/camera.h"
 #include "engine/render/driver_allocations.h"
@@ -26,7 +27,6 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/render_settings.h"
-#include "engine/platform/screen.h"
 #include "engine/render/shader_library.h"
 #include "engine/render/texture2d.h"
 #include "engine/render/trail_renderer.h"
@@ -230,12 +230,16 @@ struct RenderSystem::Impl {
       glDisable(GL_BLEND);
     } else {
       glEnable(GL_BLEND);
-      if (blend == BlendMode::Additive) glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
-      else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      if (blend == BlendMode::Additive)
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+      else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
     glDepthMask(depthWrite ? GL_TRUE : GL_FALSE);
-    if (s.cullBack) glEnable(GL_CULL_FACE);
-    else glDisable(GL_CULL_FACE);
+    if (s.cullBack)
+      glEnable(GL_CULL_FACE);
+    else
+      glDisable(GL_CULL_FACE);
   }
 
   void SetupScene(const Camera& cam) {

@@ -1,9 +1,9 @@
 #include "engine/render/render_system.h"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 #include <stb_image.h>
-
-#include <cstdlib>
 
 #include "engine/core/debug.h"
 #include "engine/math/quaternion.h"
@@ -50,7 +50,7 @@ TEST(RenderSystemTest, KnownSceneShowsVertexColourNearFogFarAndSkyGradientAtTop)
 
   const Color vertex(0.9f, 0.3f, 0.1f);
   Material* lit = g.AddMaterial("Lit");
-  g.AddQuad({-0.6f, -0.6f, 2.0f}, 1.0f, lit, vertex);        // lower left, well inside the fog start
+  g.AddQuad({-0.6f, -0.6f, 2.0f}, 1.0f, lit, vertex);         // lower left, well inside the fog start
   g.AddQuad({20.0f, -20.0f, 80.0f}, 30.0f, lit, Color::red);  // lower right, past the fog end
   g.Frame();
 
@@ -192,7 +192,7 @@ TEST(RenderSystemTest, GroundBlendsItsThreeSetsByVertexColour) {
   g.AddQuad({0, 0, 3}, 3.0f, m, Color::green);
   g.AddQuad({3.4f, 0, 3}, 3.0f, m, Color::blue);
   g.Frame();
-  EXPECT_TRUE(ColorNear(g.Pixel(16, 16), Color32(0, 128, 0)));   // good × albedo
+  EXPECT_TRUE(ColorNear(g.Pixel(16, 16), Color32(0, 128, 0)));    // good × albedo
   EXPECT_TRUE(ColorNear(g.Pixel(48, 16), Color32(0, 128, 255)));  // normal
   EXPECT_TRUE(ColorNear(g.Pixel(80, 16), Color32(128, 0, 128)));  // bad
 }
@@ -265,9 +265,11 @@ TEST(RenderSystemTest, ScreenshotWritesAPngOfTheTargetSizeTopRowFirst) {
   ASSERT_NE(px, nullptr);
   EXPECT_EQ(w, 40);
   EXPECT_EQ(h, 24);
-  auto at = [&](int x, int y) { return Color32(px[(y * w + x) * 4], px[(y * w + x) * 4 + 1], px[(y * w + x) * 4 + 2]); };
-  EXPECT_TRUE(ColorNear(at(20, 1), Color32(0, 255, 0)));       // top row of the file
-  EXPECT_TRUE(ColorNear(at(20, h - 2), Color32(255, 0, 0)));   // bottom row
+  auto at = [&](int x, int y) {
+    return Color32(px[(y * w + x) * 4], px[(y * w + x) * 4 + 1], px[(y * w + x) * 4 + 2]);
+  };
+  EXPECT_TRUE(ColorNear(at(20, 1), Color32(0, 255, 0)));      // top row of the file
+  EXPECT_TRUE(ColorNear(at(20, h - 2), Color32(255, 0, 0)));  // bottom row
   stbi_image_free(px);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // Test support: a world that really draws, offscreen (SDL's offscreen driver, Mesa's software
 // rasteriser, a framebuffer object), plus helpers to place simple objects and read pixels.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"

@@ -11,8 +11,10 @@ void Renderer::OnEnable() { RenderScene::Add(world()->Service<RenderScene>().ren
 void Renderer::OnDisable() { RenderScene::Remove(world()->Service<RenderScene>().renderers, this); }
 
 void Renderer::set_sharedMaterial(Material* m) {
-  if (sharedMaterials.empty()) sharedMaterials.emplace_back(m);
-  else sharedMaterials[0].Reset(m);
+  if (sharedMaterials.empty())
+    sharedMaterials.emplace_back(m);
+  else
+    sharedMaterials[0].Reset(m);
 }
 
 bool Renderer::HasInstanceMaterial(size_t slot) const {

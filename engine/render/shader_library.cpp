@@ -206,7 +206,9 @@ void main() { o_Color = vec4(1.0, 0.0, 1.0, 1.0); }
 )";
 
 ShaderProperty Col(std::string n, Vector4 v) { return {std::move(n), ShaderPropertyType::Color, v, {}, {}}; }
-ShaderProperty Flt(std::string n, float v) { return {std::move(n), ShaderPropertyType::Float, Vector4(v, 0, 0, 0), {}, {}}; }
+ShaderProperty Flt(std::string n, float v) {
+  return {std::move(n), ShaderPropertyType::Float, Vector4(v, 0, 0, 0), {}, {}};
+}
 ShaderProperty Tex(std::string n, std::string def, std::string alias = {}) {
   return {std::move(n), ShaderPropertyType::Texture, Vector4(0.0f), std::move(def), std::move(alias)};
 }
@@ -221,7 +223,7 @@ std::vector<ShaderInfo> MakeShaders() {
 
   ShaderInfo lit;
   lit.name = "Lit";
-  lit.properties = {Col("_Color", kWhite), Tex("_MainTex", "white"), Col("_ColorAdd", kClear),
+  lit.properties = {Col("_Color", kWhite),         Tex("_MainTex", "white"),     Col("_ColorAdd", kClear),
                     Col("_EmissionColor", kBlack), Tex("_EmissionMap", "white"), Tex("_DetailNormalMap", "gray")};
   lit.keywords = {{"_EMISSION", "u_Emission"}};
   lit.vertexSource = kMeshVertex;

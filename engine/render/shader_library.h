@@ -20,9 +20,9 @@ inline constexpr int kTransparentThreshold = 2500;
 struct ShaderProperty {
   std::string name;
   ShaderPropertyType type;
-  Vector4 defaultValue{0.0f};      // colours, floats (x) and vectors
-  std::string defaultTexture;      // "white", "black" or "gray" for textures
-  std::string alias;               // a texture set under this name wins over `name`
+  Vector4 defaultValue{0.0f};  // colours, floats (x) and vectors
+  std::string defaultTexture;  // "white", "black" or "gray" for textures
+  std::string alias;           // a texture set under this name wins over `name`
 };
 
 // A built-in shader: its declared properties (what Material::HasProperty answers), how it blends,

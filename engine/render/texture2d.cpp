@@ -1,11 +1,11 @@
 #include "engine/render/texture2d.h"
 
-#include <stb_image.h>
-#include <stb_image_write.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
 
 #include "engine/core/debug.h"
 
@@ -142,7 +142,8 @@ bool WritePNG(const std::string& path, int width, int height, const uint8_t* rgb
   }
   std::vector<uint8_t> topFirst(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
   // CopyRows reverses top-first input; feeding it the opposite order gives the file's order.
-  CopyRows(topFirst.data(), rgba, width, height, 4, order == RowOrder::TopFirst ? RowOrder::BottomFirst : RowOrder::TopFirst);
+  CopyRows(topFirst.data(), rgba, width, height, 4,
+           order == RowOrder::TopFirst ? RowOrder::BottomFirst : RowOrder::TopFirst);
   if (!stbi_write_png(path.c_str(), width, height, 4, topFirst.data(), width * 4)) {
     if (error) *error = "cannot write \"" + path + "\" (is the folder there and writable?)";
     return false;

@@ -1,9 +1,9 @@
 #include "engine/render/texture2d.h"
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
-
-#include <fstream>
 
 #include "engine/core/debug.h"
 #include "engine/testing/temp_dir.h"
@@ -15,8 +15,8 @@ TEST(Texture2DTest, LoadsAPngWithItsTopRowAtTheTop) {
   testing::TempDir tmp;
   std::string path = tmp.str() + "/tex.png";
   // 3 × 2, file rows top first: red green blue / white black half-transparent grey.
-  const uint8_t px[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255,
-                        255, 255, 255, 255, 0, 0, 0, 255, 128, 128, 128, 128};
+  const uint8_t px[] = {255, 0,   0,   255, 0, 255, 0, 255, 0,   0,   255, 255,
+                        255, 255, 255, 255, 0, 0,   0, 255, 128, 128, 128, 128};
   ASSERT_TRUE(stbi_write_png(path.c_str(), 3, 2, 4, px, 3 * 4));
   auto t = Texture2D::LoadPNG(path);
   ASSERT_FALSE(t->isPlaceholder());

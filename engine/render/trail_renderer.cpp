@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/time.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/math/vector3.h"
 
 namespace eng {

@@ -1,8 +1,8 @@
 #pragma once
 #include <deque>
 
-#include "engine/math/color.h"
 #include "engine/core/reflect.h"
+#include "engine/math/color.h"
 #include "engine/render/renderer.h"
 
 namespace eng {

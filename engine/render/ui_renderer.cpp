@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 

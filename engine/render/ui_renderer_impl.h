@@ -1,8 +1,8 @@
 #pragma once
 // Internal to the renderer: the GL half of UIRenderer.
-#include <epoxy/gl.h>
-
 #include <memory>
+
+#include <epoxy/gl.h>
 
 #include "engine/render/gl_program.h"
 #include "engine/render/gpu_resources.h"

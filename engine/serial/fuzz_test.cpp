@@ -1,8 +1,8 @@
 // A deterministic mutation run over the template loader's single entry point: whatever the
 // bytes, it reports and returns, never crashes (run under the sanitizer build too).
-#include <gtest/gtest.h>
-
 #include <cstdint>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/core.h"
 #include "engine/serial/tree_io.h"
@@ -50,9 +50,15 @@ TEST(LoaderFuzz, MutatedTemplatesNeverCrashTheLoader) {
     for (int e = 0; e < edits; ++e) {
       size_t pos = next() % (s.size() + 1);
       switch (next() % 3) {
-        case 0: s.insert(pos, 1, alphabet[next() % (sizeof(alphabet) - 1)]); break;
-        case 1: if (pos < s.size()) s.erase(pos, 1 + next() % 8); break;
-        default: if (pos < s.size()) s[pos] = alphabet[next() % (sizeof(alphabet) - 1)]; break;
+        case 0:
+          s.insert(pos, 1, alphabet[next() % (sizeof(alphabet) - 1)]);
+          break;
+        case 1:
+          if (pos < s.size()) s.erase(pos, 1 + next() % 8);
+          break;
+        default:
+          if (pos < s.size()) s[pos] = alphabet[next() % (sizeof(alphabet) - 1)];
+          break;
       }
     }
     if (GameObject* g = ReadTreeFromText(s, "fuzz.json")) {

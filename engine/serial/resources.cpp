@@ -45,7 +45,8 @@ Object* ResourceStore::LoadObject(const std::string& path) {
     Debug::LogError(msg);
     return nullptr;
   };
-  if (!SafeContentPath(path)) return fail("Resource path \"" + path + "\" is not a relative path inside the content folder");
+  if (!SafeContentPath(path))
+    return fail("Resource path \"" + path + "\" is not a relative path inside the content folder");
   std::string file = FilePathFor(path);
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return fail("Resource \"" + path + "\" not found (no file " + file + ")");

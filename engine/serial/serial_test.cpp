@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/atomic_file.h"
 #include "engine/core/core.h"
@@ -98,7 +98,8 @@ TEST_F(SerialTest, DefinitionAssetsLoadByNameWithNestedRecordsAndReferences) {
 
 TEST_F(SerialTest, BadAssetsReportFilePointerAndExpectationAndLoadTheRest) {
   World w(WorldConfig{.contentDir = tmp.str()});
-  Write("defs/bad.json", R"({"type": "Def", "level": "four", "entries": [{"id": 3, "count": 1}], "bogus": 1, "speed": "defs/none"})");
+  Write("defs/bad.json",
+        R"({"type": "Def", "level": "four", "entries": [{"id": 3, "count": 1}], "bogus": 1, "speed": "defs/none"})");
   Write("defs/broken.json", R"({"type": "Def", "level": )");
   Write("defs/unknown.json", R"({"type": "NoSuchType"})");
   LogCapture logs;
@@ -225,9 +226,7 @@ struct Rec {
 };
 }  // namespace
 
-TEST(PlainRecords, SerialiseInFieldOrderCompact) {
-  EXPECT_EQ(ToJson(Rec{}).dump(), R"({"b":2,"a":"x","c":[1.5]})");
-}
+TEST(PlainRecords, SerialiseInFieldOrderCompact) { EXPECT_EQ(ToJson(Rec{}).dump(), R"({"b":2,"a":"x","c":[1.5]})"); }
 
 namespace {
 struct Looks {

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/atomic_file.h"
 #include "engine/core/debug.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/serial/resources.h"
-#include "engine/core/atomic_file.h"
 #include "engine/serial/tree_reader.h"
 
 namespace eng {
 
 namespace {
 
-const std::vector<std::string> kNodeKeys = {"name",       "active",   "layer",   "tag",      "transform",
+const std::vector<std::string> kNodeKeys = {"name",       "active",   "layer",    "tag",      "transform",
                                             "components", "children", "template", "overrides"};
 
 void ReadTransform(Transform& t, const Json& j, TreeReader& r) {
@@ -26,10 +26,14 @@ void ReadTransform(Transform& t, const Json& j, TreeReader& r) {
   Quaternion q = t.localRotation();
   for (auto it = j.begin(); it != j.end(); ++it) {
     SerialReader::Scope sc(r, it.key());
-    if (it.key() == "position") JsonIO<Vector3>::Read(p, it.value(), r);
-    else if (it.key() == "rotation") JsonIO<Quaternion>::Read(q, it.value(), r);
-    else if (it.key() == "scale") JsonIO<Vector3>::Read(s, it.value(), r);
-    else r.Error("unknown transform key \"" + it.key() + "\" (expected position, rotation or scale)");
+    if (it.key() == "position")
+      JsonIO<Vector3>::Read(p, it.value(), r);
+    else if (it.key() == "rotation")
+      JsonIO<Quaternion>::Read(q, it.value(), r);
+    else if (it.key() == "scale")
+      JsonIO<Vector3>::Read(s, it.value(), r);
+    else
+      r.Error("unknown transform key \"" + it.key() + "\" (expected position, rotation or scale)");
   }
   t.SetLocalPositionAndRotation(p, q);
   t.set_localScale(s);
@@ -77,8 +81,10 @@ void ApplyNodeKeys(GameObject& go, const Json& j, Scene& scene, TreeReader& r, b
     SerialReader::Scope sc(r, k);
     if (k == "template") continue;
     if (k == "name") {
-      if (v.is_string()) go.set_name(v.get<std::string>());
-      else r.Error("expected a string");
+      if (v.is_string())
+        go.set_name(v.get<std::string>());
+      else
+        r.Error("expected a string");
     } else if (k == "active") {
       bool a = go.activeSelf();
       JsonIO<bool>::Read(a, v, r);
@@ -86,11 +92,15 @@ void ApplyNodeKeys(GameObject& go, const Json& j, Scene& scene, TreeReader& r, b
     } else if (k == "layer") {
       int l = go.layer();
       JsonIO<int>::Read(l, v, r);
-      if (l < 0 || l > 31) r.Error("layer must be in 0..31");
-      else go.set_layer(l);
+      if (l < 0 || l > 31)
+        r.Error("layer must be in 0..31");
+      else
+        go.set_layer(l);
     } else if (k == "tag") {
-      if (v.is_string()) go.set_tag(v.get<std::string>());
-      else r.Error("expected a string");
+      if (v.is_string())
+        go.set_tag(v.get<std::string>());
+      else
+        r.Error("expected a string");
     } else if (k == "transform") {
       ReadTransform(go.transform(), v, r);
     } else if (k == "components") {
@@ -142,8 +152,10 @@ GameObject* ReadNode(const Json& j, Scene& scene, Transform* parent, TreeReader&
     SerialReader::Scope sc(r, "template");
     const Json& t = j["template"];
     GameObject* tpl = t.is_string() ? Resources::LoadTemplate(t.get<std::string>()) : nullptr;
-    if (!t.is_string()) r.Error("expected a template path string");
-    else if (!tpl) r.Error("missing template \"" + t.get<std::string>() + "\"");
+    if (!t.is_string())
+      r.Error("expected a template path string");
+    else if (!tpl)
+      r.Error("missing template \"" + t.get<std::string>() + "\"");
     if (tpl) {
       RefRemap remap;
       go = detail::CloneTree(*tpl, scene, parent, remap);
@@ -161,7 +173,8 @@ GameObject* ReadNode(const Json& j, Scene& scene, Transform* parent, TreeReader&
 // Finds the path of target below root ("" for root itself), or nullopt when outside.
 std::optional<std::string> PathBelow(const GameObject& root, const GameObject& target) {
   std::vector<const GameObject*> chain;
-  for (const GameObject* g = &target; g; g = g->transform().parent() ? &g->transform().parent()->gameObject() : nullptr) {
+  for (const GameObject* g = &target; g;
+       g = g->transform().parent() ? &g->transform().parent()->gameObject() : nullptr) {
     if (g == &root) {
       std::string p;
       for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
@@ -279,7 +292,8 @@ int LoadSceneFromText(const std::string& text, const std::string& source) {
   std::vector<GameObject*> roots;
   if (j.is_object() && j.contains("roots")) {
     SerialReader::Scope sc(r, "roots");
-    if (!j["roots"].is_array()) r.Error("expected an array of nodes");
+    if (!j["roots"].is_array())
+      r.Error("expected an array of nodes");
     else
       for (size_t i = 0; i < j["roots"].size(); ++i) {
         SerialReader::Scope si(r, std::to_string(i));

@@ -38,7 +38,8 @@ void TreeReader::ResolveTreeRefs(GameObject* root) {
       ++errors_;
       Debug::LogError(source_ + ": " + p.pointer + ": " + what);
     };
-    if (!t) report("reference \"" + p.path + "\" names no node of this tree");
+    if (!t)
+      report("reference \"" + p.path + "\" names no node of this tree");
     else if (!p.setter(&t->gameObject()))
       report("node \"" + p.path + "\" has no component of the type this field expects");
   }

@@ -7,8 +7,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/render/render_system.h"
 #include "engine/platform/screen.h"
+#include "engine/render/render_system.h"
 #include "engine/render/ui_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"

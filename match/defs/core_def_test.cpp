@@ -1,13 +1,14 @@
-#include <gtest/gtest.h>
+#include "match/defs/core_def.h"
 
 #include <filesystem>
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/core.h"
 #include "engine/serial/resources.h"
 #include "engine/testing/temp_dir.h"
 #include "match/defs/core_behaviour.h"
-#include "match/defs/core_def.h"
 #include "match/defs/core_def_provider.h"
 #include "match/defs/register_match_defs.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/reflect_math.h"
 #include "engine/math/animation_curve.h"
 #include "engine/math/color.h"
-#include "engine/core/reflect_math.h"
 
 // Shape of the generated piste and its borders, and the slope colours. No defaults: every value
 // comes from the definition asset.

@@ -16,9 +16,9 @@ class ProgressionDef : public eng::Asset {
   std::vector<LevelDef> levels;
   // Repeated for ever once `levels` is exhausted.
   std::vector<LevelDef> levelsLoopEnd;
-  eng::ObjectRef<eng::GameObject> initialSection;  // Section template
-  eng::ObjectRef<eng::GameObject> finalSection;    // Section template
-  eng::ObjectRef<eng::GameObject> prefabBestScore;  // BestScore template
+  eng::ObjectRef<eng::GameObject> initialSection;         // Section template
+  eng::ObjectRef<eng::GameObject> finalSection;           // Section template
+  eng::ObjectRef<eng::GameObject> prefabBestScore;        // BestScore template
   std::vector<eng::ObjectRef<eng::GameObject>> sections;  // Section templates
   // Editor folders `sections` was gathered from; not read while the game runs.
   std::vector<std::string> sectionDirs{"Assets/Prefabs/Sections"};

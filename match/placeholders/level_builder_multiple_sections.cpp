@@ -34,8 +34,8 @@ void LevelBuilderMultipleSections::GenerateLevel(CoreController* core, eng::Tran
   eng::Vector3 at(0);
   eng::Quaternion rot(1, 0, 0, 0);
   for (eng::GameObject* tpl : templates) {
-    eng::GameObject* copy = PoolsManager::InstantiatePrefab(tpl, &rootGo->transform(), eng::Vector3(0),
-                                                            eng::Quaternion(1, 0, 0, 0), true);
+    eng::GameObject* copy =
+        PoolsManager::InstantiatePrefab(tpl, &rootGo->transform(), eng::Vector3(0), eng::Quaternion(1, 0, 0, 0), true);
     copy->transform().SetPositionAndRotation(at, rot);
     auto* section = copy->GetComponent<Section>();
     if (!section) continue;

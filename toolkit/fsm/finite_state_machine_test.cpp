@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
+#include "toolkit/fsm/finite_state_machine.h"
 
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "toolkit/fsm/finite_state_machine.h"
 
 namespace {
 

@@ -100,15 +100,19 @@ void PoolsManager::ReleaseObject(eng::GameObject* obj) {
   if (!obj) return;
   PooledObject* po = obj->GetComponent<PooledObject>();
   PoolsManager* manager = Instance();
-  if (po && manager && po->PoolId() != -1) manager->ReleaseObject(*po);
-  else eng::Destroy(obj);
+  if (po && manager && po->PoolId() != -1)
+    manager->ReleaseObject(*po);
+  else
+    eng::Destroy(obj);
 }
 
 void PoolsManager::ReleasePooledObject(PooledObject* pooledObject) {
   if (!pooledObject) return;
   PoolsManager* manager = Instance();
-  if (manager && pooledObject->PoolId() != -1) manager->ReleaseObject(*pooledObject);
-  else eng::Destroy(&pooledObject->gameObject());
+  if (manager && pooledObject->PoolId() != -1)
+    manager->ReleaseObject(*pooledObject);
+  else
+    eng::Destroy(&pooledObject->gameObject());
 }
 
 void PoolsManager::ReleaseObject(PooledObject& obj) {

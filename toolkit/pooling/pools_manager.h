@@ -34,7 +34,7 @@ class PoolsManager : public UniqueInstance<PoolsManager> {
   struct Pool {
     int32_t id = -1;  // equal to the map key: the template object's instance id
     eng::ObjectRef<PooledObject> prefab;
-    std::deque<eng::ObjectRef<PooledObject>> freeObjects;  // oldest release first
+    std::deque<eng::ObjectRef<PooledObject>> freeObjects;              // oldest release first
     std::unordered_map<int, eng::ObjectRef<PooledObject>> usedObjets;  // by instance id
     int32_t totalObjectsCount = 0;  // copies made since start-up or the last Clear; next name suffix
   };
@@ -90,8 +90,8 @@ class PoolsManager : public UniqueInstance<PoolsManager> {
   void GrowPool(Pool& pool, PooledObject& prefab, int32_t num);
   void ReleaseObject(PooledObject& pooledObject);
   void Clear();
-  static eng::GameObject* PlainCopy(const eng::GameObject& prefab, eng::Transform* parent,
-                                    const eng::Vector3& position, const eng::Quaternion& rotation, bool startActive);
+  static eng::GameObject* PlainCopy(const eng::GameObject& prefab, eng::Transform* parent, const eng::Vector3& position,
+                                    const eng::Quaternion& rotation, bool startActive);
   static PooledObject* FromPool(eng::GameObject& prefabObject, eng::Transform* parent, const eng::Vector3& position,
                                 const eng::Quaternion& rotation, bool startActive, bool& pooled);
 
@@ -104,8 +104,10 @@ T* PoolsManager::InstantiatePrefab(T* prefab, eng::Transform* parent, const eng:
                                    const eng::Quaternion& rotation, bool startActive) {
   if (!prefab) return nullptr;
   eng::GameObject* prefabObject;
-  if constexpr (std::is_same_v<T, eng::GameObject>) prefabObject = prefab;
-  else prefabObject = &prefab->gameObject();
+  if constexpr (std::is_same_v<T, eng::GameObject>)
+    prefabObject = prefab;
+  else
+    prefabObject = &prefab->gameObject();
 
   bool pooled = false;
   eng::GameObject* copy = nullptr;
@@ -114,8 +116,10 @@ T* PoolsManager::InstantiatePrefab(T* prefab, eng::Transform* parent, const eng:
   else
     copy = PlainCopy(*prefabObject, parent, position, rotation, startActive);
   if (!copy) return nullptr;
-  if constexpr (std::is_same_v<T, eng::GameObject>) return copy;
-  else return copy->GetComponent<T>();
+  if constexpr (std::is_same_v<T, eng::GameObject>)
+    return copy;
+  else
+    return copy->GetComponent<T>();
 }
 
 }  // namespace Ovix::MoxaToolkit::Pooling

@@ -1,14 +1,15 @@
-#include <gtest/gtest.h>
+#include "toolkit/pooling/pools_manager.h"
 
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/core.h"
 #include "engine/core/instantiate.h"
 #include "toolkit/pooling/delayed_destroy.h"
 #include "toolkit/pooling/pooled_object.h"
 #include "toolkit/pooling/pooled_object_listener.h"
-#include "toolkit/pooling/pools_manager.h"
 #include "toolkit/pooling/prefab_spawner.h"
 #include "toolkit/pooling/transform_extensions.h"
 
@@ -213,7 +214,8 @@ TEST_F(PoolsTest, WithoutAManagerOrPooledObjectCopiesArePlain) {
   auto* pooled = MakeTemplate("Coin");
   auto* plain = MakeTemplate("Plain", false);
   auto* a = Get(pooled);
-  EXPECT_EQ(log.CountContaining("Trying to instantiate a pooled object whereas ther is no PoolsManager in the scene"), 1);
+  EXPECT_EQ(log.CountContaining("Trying to instantiate a pooled object whereas ther is no PoolsManager in the scene"),
+            1);
   EXPECT_EQ(a->GetComponent<PooledObject>()->PoolId(), -1);
   EXPECT_EQ(a->transform().localPosition(), eng::Vector3(1, 2, 3));
   auto* inactive = Get(plain, false);
@@ -246,7 +248,7 @@ TEST_F(PoolsTest, ReleaseAllPooledChildrenTakesInactiveOnesAndTheParentItself) {
   PoolsManager::ReleaseAllPooledChildren(holder->transform());
   for (auto* g : {holder, inner1, inner2}) EXPECT_FALSE(g->GetComponent<PooledObject>()->Used()) << g->name();
   EXPECT_EQ(PoolOf(m, tpl)->freeObjects.size(), 4u);
-  EXPECT_EQ(log.CountContaining("Releasing a non used object"), 0);  // the free one was skipped
+  EXPECT_EQ(log.CountContaining("Releasing a non used object"), 0);   // the free one was skipped
   EXPECT_EQ(plainChild->transform().parent(), &holder->transform());  // not pooled: untouched
 }
 

@@ -14,8 +14,8 @@ struct PrefabSpawerUtils {
   template <class T>
   static T* SpawnPrefab(T* prefab, eng::Transform& parent) {
     if (!prefab) return nullptr;
-    T* copy = Pooling::PoolsManager::InstantiatePrefab(prefab, &parent, eng::Vector3(0), eng::Quaternion(1, 0, 0, 0),
-                                                       false);
+    T* copy =
+        Pooling::PoolsManager::InstantiatePrefab(prefab, &parent, eng::Vector3(0), eng::Quaternion(1, 0, 0, 0), false);
     if (!copy) return nullptr;
     eng::GameObject& go = ObjectOf(*copy);
     go.transform().SetLocalPositionAndRotation(eng::Vector3(0), eng::Quaternion(1, 0, 0, 0));

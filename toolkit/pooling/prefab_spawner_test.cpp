@@ -1,3 +1,5 @@
+#include "toolkit/pooling/prefab_spawner.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/core.h"
@@ -5,7 +7,6 @@
 #include "toolkit/pooling/pooled_object.h"
 #include "toolkit/pooling/pools_manager.h"
 #include "toolkit/pooling/prefab_spawer_utils.h"
-#include "toolkit/pooling/prefab_spawner.h"
 
 namespace {
 
@@ -88,7 +89,8 @@ TEST_F(SpawnerTest, ASpawnerInsideAPooledObjectFollowsItsLife) {
   auto* s = spawnerGo->AddComponent<PrefabSpawner>();
   s->prefab = inner;
   auto* root = eng::GameObject::Create("Root");
-  auto* copy = PoolsManager::InstantiatePrefab(outer, &root->transform(), eng::Vector3(0), eng::Quaternion(1, 0, 0, 0), true);
+  auto* copy =
+      PoolsManager::InstantiatePrefab(outer, &root->transform(), eng::Vector3(0), eng::Quaternion(1, 0, 0, 0), true);
   auto* copySpawner = copy->GetComponentInChildren<PrefabSpawner>();
   ASSERT_NE(copySpawner, nullptr);
   ASSERT_TRUE(copySpawner->instance);
@@ -96,7 +98,8 @@ TEST_F(SpawnerTest, ASpawnerInsideAPooledObjectFollowsItsLife) {
   PoolsManager::ReleaseObject(copy);
   EXPECT_FALSE(copySpawner->instance);  // cleaned on release
   EXPECT_FALSE(leaf->GetComponent<PooledObject>()->Used());
-  auto* again = PoolsManager::InstantiatePrefab(outer, &root->transform(), eng::Vector3(0), eng::Quaternion(1, 0, 0, 0), true);
+  auto* again =
+      PoolsManager::InstantiatePrefab(outer, &root->transform(), eng::Vector3(0), eng::Quaternion(1, 0, 0, 0), true);
   EXPECT_EQ(again, copy);
   EXPECT_TRUE(copySpawner->instance);  // spawned again on reuse
   EXPECT_TRUE(copySpawner->instance->GetComponent<PooledObject>()->Used());
@@ -140,7 +143,8 @@ TEST_F(SpawnerTest, DelayedDestroyReleasesAfterItsDelay) {
   auto* dd = tpl->AddComponent<DelayedDestroy>();
   dd->delay = 0.0f;
   auto* root = eng::GameObject::Create("Root");
-  auto* now = PoolsManager::InstantiatePrefab(tpl, &root->transform(), eng::Vector3(0), eng::Quaternion(1, 0, 0, 0), true);
+  auto* now =
+      PoolsManager::InstantiatePrefab(tpl, &root->transform(), eng::Vector3(0), eng::Quaternion(1, 0, 0, 0), true);
   world.Tick(0.01f);  // first frame: released
   EXPECT_FALSE(now->GetComponent<PooledObject>()->Used());
 
@@ -148,13 +152,15 @@ TEST_F(SpawnerTest, DelayedDestroyReleasesAfterItsDelay) {
   auto* tpl2 = Template("Fx2");
   auto* dd2 = tpl2->AddComponent<DelayedDestroy>();
   dd2->delay = 0.5f;
-  auto* later = PoolsManager::InstantiatePrefab(tpl2, &root->transform(), eng::Vector3(0), eng::Quaternion(1, 0, 0, 0), true);
+  auto* later =
+      PoolsManager::InstantiatePrefab(tpl2, &root->transform(), eng::Vector3(0), eng::Quaternion(1, 0, 0, 0), true);
   world.Run(20, 0.02f);
   EXPECT_TRUE(later->GetComponent<PooledObject>()->Used());
   world.Run(6, 0.02f);
   EXPECT_FALSE(later->GetComponent<PooledObject>()->Used());
   // Reuse starts the count again.
-  auto* reused = PoolsManager::InstantiatePrefab(tpl2, &root->transform(), eng::Vector3(0), eng::Quaternion(1, 0, 0, 0), true);
+  auto* reused =
+      PoolsManager::InstantiatePrefab(tpl2, &root->transform(), eng::Vector3(0), eng::Quaternion(1, 0, 0, 0), true);
   EXPECT_EQ(reused, later);
   EXPECT_FLOAT_EQ(reused->GetComponent<DelayedDestroy>()->remainingDelay, 0.5f);
   world.Run(10, 0.02f);
@@ -167,7 +173,8 @@ TEST_F(SpawnerTest, DelayedDestroyCanCountRealTime) {
   dd->delay = 0.3f;
   dd->unscaledTime = true;
   auto* root = eng::GameObject::Create("Root");
-  auto* copy = PoolsManager::InstantiatePrefab(tpl, &root->transform(), eng::Vector3(0), eng::Quaternion(1, 0, 0, 0), true);
+  auto* copy =
+      PoolsManager::InstantiatePrefab(tpl, &root->transform(), eng::Vector3(0), eng::Quaternion(1, 0, 0, 0), true);
   eng::Time::set_timeScale(0.0f);
   world.Run(20, 0.02f);
   EXPECT_FALSE(copy->GetComponent<PooledObject>()->Used());

@@ -40,7 +40,8 @@ int32_t MoxaRandom::MinMax(int32_t minInclusive, int32_t maxInclusive) {
   if (maxInclusive == INT32_MAX) {
     // max + 1 would overflow: draw over the 64-bit width instead.
     const int64_t width = static_cast<int64_t>(maxInclusive) - minInclusive + 1;
-    return static_cast<int32_t>(minInclusive + static_cast<int64_t>(Generator().NextDouble() * static_cast<double>(width)));
+    return static_cast<int32_t>(minInclusive +
+                                static_cast<int64_t>(Generator().NextDouble() * static_cast<double>(width)));
   }
   return Range(minInclusive, maxInclusive + 1);
 }

@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
+#include "toolkit/random/moxa_random.h"
 
 #include <algorithm>
 #include <set>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/world.h"
-#include "toolkit/random/moxa_random.h"
 
 namespace {
 

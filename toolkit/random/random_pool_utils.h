@@ -61,11 +61,17 @@ struct RandomPoolUtils {
 
  private:
   template <class E>
-  static const E* Entry(const E& e) { return &e; }
+  static const E* Entry(const E& e) {
+    return &e;
+  }
   template <class E>
-  static const E* Entry(E* e) { return e; }
+  static const E* Entry(E* e) {
+    return e;
+  }
   template <class E>
-  static const E* Entry(const std::unique_ptr<E>& e) { return e.get(); }
+  static const E* Entry(const std::unique_ptr<E>& e) {
+    return e.get();
+  }
 };
 
 }  // namespace Ovix::MoxaToolkit

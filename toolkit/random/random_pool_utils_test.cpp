@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include "toolkit/random/random_pool_utils.h"
 
 #include <memory>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "toolkit/random/random_pool_element.h"
-#include "toolkit/random/random_pool_utils.h"
 #include "toolkit/random/seeded_random.h"
 
 namespace {

@@ -1,12 +1,13 @@
-#include <gtest/gtest.h>
+#include "toolkit/random/seeded_random.h"
 
 #include <algorithm>
 #include <numeric>
 #include <set>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "toolkit/random/random_extensions.h"
-#include "toolkit/random/seeded_random.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ TEST(SeededRandomTest, DrawsMatchTheFixedTable) {
   };
   for (const auto& row : table) {
     SeededRandom r(row.seed);
-    for (size_t i = 0; i < row.draws.size(); ++i) EXPECT_EQ(r.Next(), row.draws[i]) << "seed " << row.seed << " draw " << i;
+    for (size_t i = 0; i < row.draws.size(); ++i)
+      EXPECT_EQ(r.Next(), row.draws[i]) << "seed " << row.seed << " draw " << i;
   }
 }
 
@@ -150,7 +152,8 @@ TEST(RandomExtensionsTest, ShuffleIsAPinnedPermutation) {
   SeededRandom replay(42);
   std::vector<int> expected(10);
   std::iota(expected.begin(), expected.end(), 0);
-  for (int n = 10; n > 1; --n) std::swap(expected[static_cast<size_t>(replay.Next(n))], expected[static_cast<size_t>(n - 1)]);
+  for (int n = 10; n > 1; --n)
+    std::swap(expected[static_cast<size_t>(replay.Next(n))], expected[static_cast<size_t>(n - 1)]);
   EXPECT_EQ(list, expected);
   EXPECT_EQ(list, (std::vector<int>{9, 0, 4, 2, 5, 7, 3, 8, 1, 6}));
   std::vector<int> one{1}, none;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"

@@ -9,7 +9,7 @@ namespace Ovix::MoxaToolkit {
 // Frustum sizes of a perspective camera looking along +Z, measured at a world depth z.
 struct CameraUtils {
   struct CamBounds {
-    float top = 0.0f;     // world heights of the frustum's top and bottom edges at that depth
+    float top = 0.0f;  // world heights of the frustum's top and bottom edges at that depth
     float bottom = 0.0f;
   };
 

@@ -5,8 +5,10 @@
 namespace Ovix::MoxaToolkit {
 
 void ParticleSystemExtensions::SetPlaying(eng::ParticleSystem& ps, bool playing) {
-  if (ps.isPlaying() && !playing) ps.Stop();
-  else if (!ps.isPlaying() && playing) ps.Play();
+  if (ps.isPlaying() && !playing)
+    ps.Stop();
+  else if (!ps.isPlaying() && playing)
+    ps.Play();
 }
 
 }  // namespace Ovix::MoxaToolkit

@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include "toolkit/utils/pause_controller.h"
 
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/core.h"
-#include "toolkit/utils/pause_controller.h"
 
 namespace {
 

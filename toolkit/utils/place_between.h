@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/component.h"
-#include "engine/core/object.h"
 #include "engine/core/game_object.h"
+#include "engine/core/object.h"
 
 namespace Ovix::MoxaToolkit {
 

@@ -1,12 +1,13 @@
-#include <gtest/gtest.h>
+#include "toolkit/utils/rating_manager.h"
 
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/core.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/url_opener.h"
-#include "toolkit/utils/rating_manager.h"
 
 namespace {
 

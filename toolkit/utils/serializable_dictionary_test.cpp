@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include "toolkit/utils/serializable_dictionary.h"
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/core.h"
 #include "engine/core/instantiate.h"
-#include "toolkit/utils/serializable_dictionary.h"
 
 namespace {
 

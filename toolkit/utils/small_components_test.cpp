@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/core.h"
 #include "engine/platform/platform_services.h"
@@ -29,7 +29,7 @@ TEST(CameraUtilsTest, FrustumSizesAtADepth) {
   cam->fieldOfView = 90.0f;  // tan(45°) = 1
   go->transform().set_position({0, 10, -20});
   const float aspect = cam->aspect();
-  EXPECT_NEAR(CameraUtils::GetFrustumHeightAtZ(*cam, 10), 60.0f, 1e-3f);  // 2 × 30 × 1
+  EXPECT_NEAR(CameraUtils::GetFrustumHeightAtZ(*cam, 10), 60.0f, 1e-3f);   // 2 × 30 × 1
   EXPECT_NEAR(CameraUtils::GetFrustumHeightAtZ(*cam, -50), 60.0f, 1e-3f);  // behind counts by distance
   EXPECT_NEAR(CameraUtils::GetFrustumWidthAtZ(*cam, 10), 60.0f * aspect, 1e-3f);
   const auto b = CameraUtils::GetCamBounds(*cam, 10);

@@ -1,8 +1,9 @@
+#include "toolkit/utils/unique_instance.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/core.h"
 #include "toolkit/utils/components_utils.h"
-#include "toolkit/utils/unique_instance.h"
 
 namespace {
 

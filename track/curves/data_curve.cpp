@@ -7,8 +7,8 @@ namespace {
 // Past the list the widths form a geometric series. With a multiplier of 1 or more, stepping
 // one at a time can take billions of iterations, and never ends once the width falls below the
 // rounding of xValue (multiplier 1, large xValue). After this many steps past the list, or as
-// soon as a step no longer changes xValue, the rest is solved in closed form. Below 1 the widths shrink until they reach 0, which ends the
-// walk in a bounded number of steps.
+// soon as a step no longer changes xValue, the rest is solved in closed form. Below 1 the widths shrink until they
+// reach 0, which ends the walk in a bounded number of steps.
 constexpr int kMaxSteppedPastList = 1024;
 
 // Fractional number of steps covered by x, the first of width w and each next one m >= 1

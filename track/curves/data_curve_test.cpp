@@ -1,8 +1,8 @@
 #include "track/curves/data_curve.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/reflect.h"
 
@@ -13,8 +13,8 @@ TEST(DataCurve, StepsGrowPastTheList) {
   struct Case {
     float x, level;
   };
-  for (Case k : {Case{0, 0}, Case{5, 0.5f}, Case{10, 1}, Case{20, 1.5f}, Case{40, 2.25f}, Case{70, 3},
-                 Case{150, 4}, Case{-5, -0.5f}})
+  for (Case k : {Case{0, 0}, Case{5, 0.5f}, Case{10, 1}, Case{20, 1.5f}, Case{40, 2.25f}, Case{70, 3}, Case{150, 4},
+                 Case{-5, -0.5f}})
     EXPECT_FLOAT_EQ(c.Evaluate(k.x), k.level) << k.x;
 
   EXPECT_EQ(c.GetStepCumul(-1), 0.0f);

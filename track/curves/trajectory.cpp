@@ -20,8 +20,8 @@ Bezier::BezierCurve Trajectory::GetCurveIndex(int i) const {
   const eng::Transform& t = transform();
   const TrajectoryPoint& a = points[static_cast<size_t>(i)];
   const TrajectoryPoint& b = points[static_cast<size_t>(i) + 1];
-  return Bezier::BezierCurve(t.TransformPoint(a.point), t.TransformPoint(a.tangeantOut),
-                             t.TransformPoint(b.tangeantIn), t.TransformPoint(b.point));
+  return Bezier::BezierCurve(t.TransformPoint(a.point), t.TransformPoint(a.tangeantOut), t.TransformPoint(b.tangeantIn),
+                             t.TransformPoint(b.point));
 }
 
 const TrajectoryPoint& Trajectory::GetMainPointForCurveIndex(int i) const {
@@ -84,9 +84,9 @@ void Trajectory::ApplyConstraints() {
 
 bool Trajectory::HasSelection(const char* operation) const {
   if (editingPointIdx >= 0 && editingPointIdx < static_cast<int>(points.size())) return true;
-  eng::Debug::LogError(std::string("Trajectory.") + operation + ": selected joint " +
-                           std::to_string(editingPointIdx) + " of " + gameObject().name() + " is not one of its " +
-                           std::to_string(points.size()) + " joints",
+  eng::Debug::LogError(std::string("Trajectory.") + operation + ": selected joint " + std::to_string(editingPointIdx) +
+                           " of " + gameObject().name() + " is not one of its " + std::to_string(points.size()) +
+                           " joints",
                        this);
   return false;
 }

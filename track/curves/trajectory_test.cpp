@@ -1,10 +1,10 @@
 #include "track/curves/trajectory.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
@@ -210,9 +210,10 @@ TEST_F(TrajectoryTest, InsertAndRemoveJoints) {
 
 TEST_F(TrajectoryTest, AppendTranslatesTheOtherChainAfterTheLastJoint) {
   Trajectory& a = Make({Joint({0, 0, 0}, {0, 0, -1}, {0, 0, 1}), Joint({0, -2, 10}, {0, -1, 8}, {0, -3, 12}, 1.5f)});
-  Trajectory& b = Make({Joint({0, 0, 0}, {0, 1, -2}, {0, -1, 3}, 9.0f), Joint({0, -4, 10}, {0, -3, 8}, {0, -5, 11}, 0.5f),
-                        Joint({0, -6, 20}, {0, -5, 18}, {0, -7, 21}, 0.25f)},
-                       "Other");
+  Trajectory& b =
+      Make({Joint({0, 0, 0}, {0, 1, -2}, {0, -1, 3}, 9.0f), Joint({0, -4, 10}, {0, -3, 8}, {0, -5, 11}, 0.5f),
+            Joint({0, -6, 20}, {0, -5, 18}, {0, -7, 21}, 0.25f)},
+           "Other");
   const auto other = b.points;
   a.Append(b);
   ASSERT_EQ(a.points.size(), 2u + 3u - 1u);
@@ -220,8 +221,8 @@ TEST_F(TrajectoryTest, AppendTranslatesTheOtherChainAfterTheLastJoint) {
   // The joint where they meet keeps its incoming side and takes the other's outgoing handle.
   EXPECT_EQ(a.points[1], Joint(e, {0, -1, 8}, e + other[0].tangeantOut, 1.5f));
   for (size_t k = 1; k < other.size(); ++k)
-    EXPECT_EQ(a.points[k + 1], Joint(other[k].point + e, other[k].tangeantIn + e, other[k].tangeantOut + e,
-                                     other[k].addHeight));
+    EXPECT_EQ(a.points[k + 1],
+              Joint(other[k].point + e, other[k].tangeantIn + e, other[k].tangeantOut + e, other[k].addHeight));
   EXPECT_EQ(b.points, other);
 
   // Appending a chain to itself reads the chain as it was.

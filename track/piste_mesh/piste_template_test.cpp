@@ -1,8 +1,8 @@
 // A section ground written as content: definitions and template files on disk, loaded,
 // copied twice and generated, as the level builder does.
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/debug.h"
 #include "engine/core/instantiate.h"

@@ -1,10 +1,10 @@
 // Regenerate allocates per mesh, never per vertex: counts every operator new in this binary
 // and compares a small mesh with one a hundred times larger.
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <new>
+
+#include <gtest/gtest.h>
 
 #include "track/piste_mesh/piste_fixture.h"
 

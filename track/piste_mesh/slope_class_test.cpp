@@ -1,10 +1,10 @@
 // The shared slope rule, tested here with its first user (the piste colours).
 #include "match/defs/slope_class.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "engine/math/mathf.h"
 #include "match/defs/player_def.h"

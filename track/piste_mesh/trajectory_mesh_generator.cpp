@@ -141,9 +141,15 @@ std::vector<eng::CombineInstance> TrajectoryMeshGenerator::Regenerate() {
   for (size_t k = 0; k < mesh->normals.size(); ++k) {
     const float angle = GroundSlopeAngle(mesh->normals[k], eng::Vec3::right);
     switch (ClassifySlope(angle, def.player)) {
-      case SlopeClass::Good: mesh->colors[k] = g.goodColor; break;
-      case SlopeClass::Bad: mesh->colors[k] = g.badColor; break;
-      case SlopeClass::Normal: mesh->colors[k] = g.normColor; break;
+      case SlopeClass::Good:
+        mesh->colors[k] = g.goodColor;
+        break;
+      case SlopeClass::Bad:
+        mesh->colors[k] = g.badColor;
+        break;
+      case SlopeClass::Normal:
+        mesh->colors[k] = g.normColor;
+        break;
     }
   }
   mesh->MarkChanged();

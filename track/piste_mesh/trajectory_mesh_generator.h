@@ -5,8 +5,8 @@
 
 #include "engine/core/object.h"
 #include "engine/math/types.h"
-#include "engine/render/mesh.h"
 #include "engine/physics/mesh_collider.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "match/defs/core_behaviour.h"
 #include "track/curves/trajectory.h"
@@ -65,8 +65,8 @@ class TrajectoryMeshGenerator : public CoreBehaviour {
     const eng::AnimationCurve* heightCurve;
   };
   static void GenerateVertexLine(std::vector<eng::Vector3>& vertices, std::vector<eng::Vector2>& uvs,
-                                 uint32_t& vertexIdx, const eng::Vector3& centre, const eng::Vector3& lateral,
-                                 float v, const LineSegment& segment);
+                                 uint32_t& vertexIdx, const eng::Vector3& centre, const eng::Vector3& lateral, float v,
+                                 const LineSegment& segment);
   // steps quads between the line starting at firstVertex and the next one, L vertices later.
   static void GenerateTrianglesLine(std::vector<uint32_t>& triangles, size_t& triangleIdx, uint32_t firstVertex,
                                     uint32_t lineLength, int steps);

@@ -1,9 +1,9 @@
 #include "track/piste_mesh/trajectory_mesh_generator.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/debug.h"
 #include "engine/math/quaternion.h"
@@ -55,7 +55,8 @@ TEST_F(PisteMeshTest, SmallMeshVertexByVertex) {
   ASSERT_EQ(m.uv.size(), 20u);
   for (int k = 0; k < 5; ++k) {
     const Line& l = lines[k];
-    const Vector3 expected[4] = {{-4, l.y - 0.75f * l.hb, l.z}, {-2, l.y, l.z}, {2, l.y, l.z}, {4, l.y - 0.5f * l.hb, l.z}};
+    const Vector3 expected[4] = {
+        {-4, l.y - 0.75f * l.hb, l.z}, {-2, l.y, l.z}, {2, l.y, l.z}, {4, l.y - 0.5f * l.hb, l.z}};
     const float u[4] = {-1, 0, 1, 0};
     for (int i = 0; i < 4; ++i) {
       const size_t idx = static_cast<size_t>(4 * k + i);
@@ -68,7 +69,8 @@ TEST_F(PisteMeshTest, SmallMeshVertexByVertex) {
 
   ASSERT_EQ(m.subMeshCount(), 2);
   // Rows of quads between lines r and r + 1, first vertex 4r.
-  const std::vector<uint32_t> piste = {1, 5, 2, 5, 6, 2,  5, 9, 6, 9, 10, 6,  9, 13, 10, 13, 14, 10,  13, 17, 14, 17, 18, 14};
+  const std::vector<uint32_t> piste = {1, 5,  2,  5,  6,  2,  5,  9,  6,  9,  10, 6,
+                                       9, 13, 10, 13, 14, 10, 13, 17, 14, 17, 18, 14};
   const std::vector<uint32_t> border = {0,  4,  1,  4,  5,  1,  2,  6,  3,  6,  7,  3,   //
                                         4,  8,  5,  8,  9,  5,  6,  10, 7,  10, 11, 7,   //
                                         8,  12, 9,  12, 13, 9,  10, 14, 11, 14, 15, 11,  //
@@ -191,9 +193,9 @@ TEST_F(PisteMeshTest, VCountsTravelledDistanceFromTheGeneratorOrigin) {
   ASSERT_EQ(m.vertices.size(), 20u);
   for (size_t k = 0; k < 5; ++k) {
     for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(m.uv[4 * k + i].y, v[k], 1e-4f) << k;
-    ExpectNear(m.vertices[4 * k + 1] + Vector3(2, 0, 0), lineObject->transform().TransformPoint(
-                                                             eng::Vec3::Lerp(line->points[k / 2].point,
-                                                                             line->points[(k + 1) / 2].point, 0.5f * (k % 2))),
+    ExpectNear(m.vertices[4 * k + 1] + Vector3(2, 0, 0),
+               lineObject->transform().TransformPoint(
+                   eng::Vec3::Lerp(line->points[k / 2].point, line->points[(k + 1) / 2].point, 0.5f * (k % 2))),
                "centre " + std::to_string(k));
   }
 }
@@ -207,9 +209,8 @@ TEST_F(PisteMeshTest, VertexColoursFollowTheLandingRule) {
     float yaw;    // the section may face anywhere
     eng::Color expected;
   };
-  for (Case c : {Case{0, 0, kNorm}, Case{-0.5f, 0, kNorm}, Case{-10, 0, kGood}, Case{-40, 0, kGood},
-                 Case{5, 0, kNorm}, Case{15, 0, kBad}, Case{-10, 90, kGood}, Case{15, -135, kBad},
-                 Case{0, 180, kNorm}}) {
+  for (Case c : {Case{0, 0, kNorm}, Case{-0.5f, 0, kNorm}, Case{-10, 0, kGood}, Case{-40, 0, kGood}, Case{5, 0, kNorm},
+                 Case{15, 0, kBad}, Case{-10, 90, kGood}, Case{15, -135, kBad}, Case{0, 180, kNorm}}) {
     const float a = c.slope * eng::Mathf::Deg2Rad;
     trajectory->points = StraightLine({{0, 0, 0}, {0, 20 * std::sin(a), 20 * std::cos(a)}});
     ground->transform().set_rotation(eng::Quat::Euler(0, c.yaw, 0));

@@ -35,8 +35,8 @@ void DemoFollowCamera::LateUpdate() {
     transform().set_position(goal);
     placed_ = true;
   } else {
-    transform().set_position(Vec3::SmoothDamp(transform().position(), goal, velocity_, smoothTime, 1e9f,
-                                              Time::deltaTime()));
+    transform().set_position(
+        Vec3::SmoothDamp(transform().position(), goal, velocity_, smoothTime, 1e9f, Time::deltaTime()));
   }
   transform().LookAt(t->position() + Vector3(0, -1.0f, 8.0f));
 }

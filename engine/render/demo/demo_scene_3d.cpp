@@ -161,7 +161,8 @@ void BuildDemoScene3D(World& world) {
   for (float z = 30.0f; z < slope.length - 20.0f; z += 24.0f) {
     Vector3 t = slope.Tangent(z);
     Vector3 side = Vec3::Normalized(Vec3::Cross(Vector3(0, 1, 0), t));
-    GameObject* c = b.Place("Coin", coin, {gold}, slope.Centre(z) + side * (u01(rng) * 6.0f - 3.0f) + Vector3(0, 1.2f, 0));
+    GameObject* c =
+        b.Place("Coin", coin, {gold}, slope.Centre(z) + side * (u01(rng) * 6.0f - 3.0f) + Vector3(0, 1.2f, 0));
     c->transform().set_rotation(Quat::Euler(90.0f, 0, 0));
     GameObject* spinPivot = GameObject::Create("CoinPivot", b.root);
     spinPivot->transform().set_position(c->transform().position());

@@ -75,8 +75,10 @@ std::unique_ptr<Mesh> DemoSlope::BuildMesh() const {
       for (int k = 0; k < border; ++k) {
         // The left border's columns run leftwards, so its quads turn the other way round.
         uint32_t a = at(i, first + k), b = at(i + 1, first + k), c = at(i, first + k + 1), d = at(i + 1, first + k + 1);
-        if (s == 0) borderTris.insert(borderTris.end(), {a, c, b, b, c, d});
-        else borderTris.insert(borderTris.end(), {a, b, c, b, d, c});
+        if (s == 0)
+          borderTris.insert(borderTris.end(), {a, c, b, b, c, d});
+        else
+          borderTris.insert(borderTris.end(), {a, b, c, b, d, c});
       }
     }
   }
