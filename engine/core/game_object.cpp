@@ -1,8 +1,8 @@
 #include "engine/core/game_object.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/core/check.h"
 #include "engine/core/debug.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
@@ -40,12 +40,12 @@ GameObject* GameObject::CreateIn(Scene& scene, const std::string& name) {
 }
 
 void GameObject::MoveToScene(GameObject& root, Scene& target) {
-  assert(!root.transform_.parent_ && "MoveToScene takes a root object");
+  DS_ASSERT(!root.transform_.parent_, "MoveToScene takes a root object");
   Scene* from = root.scene_;
   if (from == &target) return;
   auto& roots = from->roots_;
   auto it = std::find_if(roots.begin(), roots.end(), [&](auto& r) { return r.get() == &root; });
-  assert(it != roots.end());
+  DS_ASSERT(it != roots.end(), "internal invariant");
   auto owned = std::move(*it);
   roots.erase(it);
   target.roots_.push_back(std::move(owned));
@@ -58,7 +58,7 @@ World* GameObject::world() const { return scene_ ? scene_->world() : nullptr; }
 bool GameObject::IsInLiveScene() const { return scene_ && scene_->isLive(); }
 
 void GameObject::set_layer(int l) {
-  assert(l >= 0 && l < 32 && "GameObject layer must be in 0..31");
+  DS_ASSERT(l >= 0 && l < 32, "GameObject layer must be in 0..31");
   layer_ = std::clamp(l, 0, 31);
 }
 

@@ -1,10 +1,10 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/check.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
@@ -150,7 +150,7 @@ Transform* Transform::root() {
 }
 
 Transform* Transform::GetChild(int i) const {
-  assert(i >= 0 && i < childCount() && "Transform::GetChild: index out of range");
+  DS_ASSERT(i >= 0 && i < childCount(), "Transform::GetChild: index out of range");
   return &children_[static_cast<size_t>(i)]->transform_;
 }
 
@@ -184,7 +184,7 @@ bool Transform::IsChildOf(const Transform* t) const {
 
 std::unique_ptr<GameObject> Transform::TakeChild(GameObject* go) {
   auto it = std::find_if(children_.begin(), children_.end(), [&](auto& p) { return p.get() == go; });
-  assert(it != children_.end());
+  DS_ASSERT(it != children_.end(), "internal invariant");
   auto owned = std::move(*it);
   children_.erase(it);
   return owned;
@@ -192,7 +192,7 @@ std::unique_ptr<GameObject> Transform::TakeChild(GameObject* go) {
 
 void Transform::SetParent(Transform* p, bool worldPositionStays) {
   if (p == parent_) return;
-  assert(!(p && p->IsChildOf(this)) && "Transform::SetParent: would create a cycle");
+  DS_ASSERT(!(p && p->IsChildOf(this)), "Transform::SetParent: would create a cycle");
   if (p && p->IsChildOf(this)) return;
   GameObject* go = gameObject_;
   Vector3 wp = position();
@@ -206,7 +206,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
   else {
     auto& roots = oldScene->roots_;
     auto it = std::find_if(roots.begin(), roots.end(), [&](auto& r) { return r.get() == go; });
-    assert(it != roots.end());
+    DS_ASSERT(it != roots.end(), "internal invariant");
     owned = std::move(*it);
     roots.erase(it);
   }

@@ -1,9 +1,9 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
-#include <cassert>
 #include <exception>
 
+#include "engine/core/check.h"
 #include "engine/core/component.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
@@ -62,7 +62,7 @@ World::~World() {
 World* World::Current() { return g_current; }
 
 World& World::Get() {
-  assert(g_current && "no World exists");
+  DS_ASSERT(g_current, "no World exists");
   return *g_current;
 }
 
@@ -403,18 +403,21 @@ void World::NotifyPause(bool paused) {
   std::vector<ObjectRef<Behaviour>> refs(list.begin(), list.end());
   for (auto& r : refs)
     if (Behaviour* b = r.get(); b && b->enableSent_) Guard(b, [b, paused] { b->OnApplicationPause(paused); });
+  for (auto& s : systems_) s->ApplicationPause(*this, paused);
 }
 
 void World::NotifyFocus(bool focused) {
   std::vector<ObjectRef<Behaviour>> refs(behaviours_.begin(), behaviours_.end());
   for (auto& r : refs)
     if (Behaviour* b = r.get(); b && b->enableSent_) Guard(b, [b, focused] { b->OnApplicationFocus(focused); });
+  for (auto& s : systems_) s->ApplicationFocus(*this, focused);
 }
 
 void World::NotifyQuit() {
   std::vector<ObjectRef<Behaviour>> refs(behaviours_.begin(), behaviours_.end());
   for (auto& r : refs)
     if (Behaviour* b = r.get(); b && b->enableSent_) Guard(b, [b] { b->OnApplicationQuit(); });
+  for (auto& s : systems_) s->ApplicationQuit(*this);
 }
 
 }  // namespace eng

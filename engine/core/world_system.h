@@ -19,6 +19,10 @@ class WorldSystem {
   virtual void Render(World&) {}
   // After deferred destroys; last call of the frame.
   virtual void EndFrame(World&) {}
+  // Application notifications, after every behaviour has had its callback (saves flush here).
+  virtual void ApplicationPause(World&, bool /*paused*/) {}
+  virtual void ApplicationFocus(World&, bool /*focused*/) {}
+  virtual void ApplicationQuit(World&) {}
 };
 
 }  // namespace eng

@@ -1,7 +1,6 @@
 #include "engine/input/input.h"
 
-#include <cassert>
-
+#include "engine/core/check.h"
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
 
@@ -13,7 +12,7 @@ int Input::touchCount() { return static_cast<int>(state().touches().size()); }
 
 Touch Input::GetTouch(int index) {
   const auto& t = state().touches();
-  assert(index >= 0 && index < static_cast<int>(t.size()) && "Input::GetTouch: index out of range");
+  DS_ASSERT(index >= 0 && index < static_cast<int>(t.size()), "Input::GetTouch: index out of range");
   if (index < 0 || index >= static_cast<int>(t.size())) return Touch{};
   return t[index];
 }

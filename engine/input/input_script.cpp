@@ -1,14 +1,15 @@
 #include "engine/input/input_script.h"
 
 #include <algorithm>
-#include <cassert>
+
+#include "engine/core/check.h"
 
 namespace eng {
 
 using Type = InputEvent::Type;
 
 InputScript& InputScript::Add(int frame, InputEvent e) {
-  assert(frame >= 0 && "input script frames start at 0");
+  DS_ASSERT(frame >= 0, "input script frames start at 0");
   Step s{frame < 0 ? 0 : frame, std::move(e)};
   // Keep the list sorted, later additions of the same frame after earlier ones.
   auto at = std::upper_bound(steps_.begin(), steps_.end(), s.frame, [](int f, const Step& st) { return f < st.frame; });

@@ -157,7 +157,7 @@ TEST(InputSystem, WorksHeadlessWithoutSdl) {
   EXPECT_EQ(Input::touchCount(), 0);
   EXPECT_FALSE(Input::anyKey());
   // A bad index is a programmer error; release builds get a default touch instead of a crash.
-  EXPECT_DEBUG_DEATH({ EXPECT_EQ(Input::GetTouch(3).fingerId, -1); }, "index out of range");
+  EXPECT_DEATH({ EXPECT_EQ(Input::GetTouch(3).fingerId, -1); }, "index out of range");
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
+#include "engine/mesh/mesh.h"
 #include "engine/physics/triangle_mesh_shape.h"
-#include "engine/render/mesh.h"
 
 namespace eng {
 

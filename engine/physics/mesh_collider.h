@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/object.h"
 #include "engine/core/reflect_refs.h"
+#include "engine/mesh/mesh.h"
 #include "engine/physics/collider.h"
-#include "engine/render/mesh.h"
 
 namespace eng {
 

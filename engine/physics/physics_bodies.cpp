@@ -1,10 +1,10 @@
 // Rigid bodies of the physics system: joining and leaving, settings, kinematic mode.
 #include <algorithm>
-#include <cassert>
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/core/check.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/bullet_math.h"
@@ -15,7 +15,7 @@
 namespace eng {
 
 void PhysicsSystem::Register(Rigidbody& rb) {
-  assert(!rb.system_ && "Rigidbody registered twice");
+  DS_ASSERT(!rb.system_, "Rigidbody registered twice");
   rb.system_ = this;
   bodies_.push_back(&rb);
   Transform& t = rb.transform();

@@ -1,12 +1,12 @@
 #include "engine/physics/physics_system.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/core/check.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -220,7 +220,7 @@ Rigidbody* PhysicsSystem::FindBody(const Collider& c) const {
 }
 
 void PhysicsSystem::Register(Collider& c) {
-  assert(!c.system_ && "Collider registered twice");
+  DS_ASSERT(!c.system_, "Collider registered twice");
   c.system_ = this;
   colliders_.push_back(&c);
   Attach(c);

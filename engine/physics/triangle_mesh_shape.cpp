@@ -4,8 +4,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/mesh/mesh.h"
 #include "engine/physics/internal_edges.h"
-#include "engine/render/mesh.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "engine/render/mesh.h"
+#include "engine/mesh/mesh.h"
 #include "engine/render/texture2d.h"
 
 namespace eng {

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/reflect_refs.h"
-#include "engine/render/mesh.h"
+#include "engine/mesh/mesh.h"
 
 namespace eng {
 

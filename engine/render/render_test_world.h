@@ -9,11 +9,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/mesh/mesh.h"
+#include "engine/mesh/mesh_kit.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
-#include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_assets.h"
 #include "engine/render/render_settings.h"

@@ -5,8 +5,8 @@
 
 #include "engine/core/object.h"
 #include "engine/math/types.h"
+#include "engine/mesh/mesh.h"
 #include "engine/physics/mesh_collider.h"
-#include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "match/defs/core_behaviour.h"
 #include "track/curves/trajectory.h"

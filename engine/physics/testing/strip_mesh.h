@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/math/types.h"
-#include "engine/render/mesh.h"
+#include "engine/mesh/mesh.h"
 
 namespace eng::testing {
 

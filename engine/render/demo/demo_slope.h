@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/math/types.h"
-#include "engine/render/mesh.h"
+#include "engine/mesh/mesh.h"
 
 namespace eng::demo {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
-#include "engine/render/mesh.h"
+#include "engine/mesh/mesh.h"
 
 namespace eng {
 

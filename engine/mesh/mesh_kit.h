@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/math/color.h"
-#include "engine/render/mesh.h"
+#include "engine/mesh/mesh.h"
 
 namespace eng {
 

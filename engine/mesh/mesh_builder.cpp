@@ -1,4 +1,4 @@
-#include "engine/render/mesh_builder.h"
+#include "engine/mesh/mesh_builder.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "engine/render/mesh_kit.h"
+#include "engine/mesh/mesh_kit.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "engine/render/mesh_kit.h"
+#include "engine/mesh/mesh_kit.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 
 #include "engine/math/mathf.h"
 #include "engine/math/vector3.h"
-#include "engine/render/mesh_builder.h"
+#include "engine/mesh/mesh_builder.h"
 
 namespace eng {
 
