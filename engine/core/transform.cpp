@@ -56,6 +56,10 @@ Transform::~Transform() = default;
 void Transform::MarkDirty() {
   dirty_ = true;
   ++version_;
+  if (observer_ && !changeReported_) {
+    changeReported_ = true;
+    observer_->OnTransformChanged(*this);
+  }
   for (auto& c : children_) c->transform_.MarkDirty();
 }
 

@@ -8,6 +8,17 @@
 namespace eng {
 
 class GameObject;
+class Transform;
+
+// Told when a watched transform, or one of its ancestors, changes: once, until the observer
+// acknowledges it. Lets a system (physics) visit only what moved instead of scanning everything.
+class TransformObserver {
+ public:
+  virtual void OnTransformChanged(Transform& t) = 0;
+
+ protected:
+  ~TransformObserver() = default;
+};
 
 // Position, rotation and scale of a GameObject relative to its parent; owns the children.
 class Transform : public Object {
@@ -74,6 +85,15 @@ class Transform : public Object {
   uint64_t version() const;
   void DetachChildren();
 
+  // One observer per transform; nullptr stops watching. The next change after Watch or
+  // AcknowledgeChange is reported.
+  void Watch(TransformObserver* observer) {
+    observer_ = observer;
+    changeReported_ = false;
+  }
+  void AcknowledgeChange() { changeReported_ = false; }
+  TransformObserver* observer() const { return observer_; }
+
  private:
   friend class GameObject;
   friend class World;
@@ -90,6 +110,8 @@ class Transform : public Object {
   mutable Matrix4x4 world_{1.0f};
   mutable bool dirty_ = true;
   uint64_t version_ = 1;
+  TransformObserver* observer_ = nullptr;
+  bool changeReported_ = false;
 };
 
 }  // namespace eng
