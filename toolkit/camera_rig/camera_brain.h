@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/core/component.h"
+#include "engine/core/reflect_refs.h"
+#include "engine/render/camera.h"
+#include "toolkit/camera_rig/virtual_camera.h"
+
+namespace Ovix::MoxaToolkit::CameraRig {
+
+// On the scene camera: each frame, after everything moved, updates the live virtual cameras and
+// shows the one of highest priority (the latest to go live among equals), easing in and out
+// over blendTime when the choice changes.
+class CameraBrain : public eng::Behaviour {
+ public:
+  float blendTime = 1.0f;                    // seconds of game time; 0 cuts
+  eng::ObjectRef<eng::Camera> outputCamera;  // null: the camera on this object
+
+  template <class V>
+  void Reflect(V& v) {
+    eng::Behaviour::Reflect(v);
+    v("blendTime", blendTime);
+    v("outputCamera", outputCamera);
+  }
+
+  VirtualCamera* ActiveVirtualCamera() const { return active_.get(); }
+  bool IsBlending() const { return blending_; }
+  // Runs the frame's update with dt (LateUpdate does this with the frame's delta).
+  void ManualUpdate(float dt);
+
+  void LateUpdate() override;
+
+ private:
+  VirtualCamera* Choose() const;
+  void Apply(const CameraPose& pose);
+  eng::ObjectRef<VirtualCamera> active_;
+  eng::ObjectRef<VirtualCamera> previous_;
+  CameraPose from_;  // the previous camera's last pose, if it went away
+  CameraPose shown_;
+  float blendElapsed_ = 0;
+  bool blending_ = false;
+  bool hasShown_ = false;
+};
+
+}  // namespace Ovix::MoxaToolkit::CameraRig

@@ -1,0 +1,148 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/core.h"
+#include "engine/math/quaternion.h"
+#include "engine/render/camera.h"
+#include "engine/testing/alloc_counter.h"
+#include "toolkit/camera_rig/camera_brain.h"
+#include "toolkit/camera_rig/perlin_noise.h"
+#include "toolkit/camera_rig/virtual_camera.h"
+
+namespace {
+
+using namespace Ovix::MoxaToolkit::CameraRig;
+
+struct RigTest : ::testing::Test {
+  eng::World world;
+  eng::GameObject* target = eng::GameObject::Create("Rider");
+  eng::GameObject* camGo = eng::GameObject::Create("Main Camera");
+  eng::Camera* cam = camGo->AddComponent<eng::Camera>();
+  CameraBrain* brain = camGo->AddComponent<CameraBrain>();
+
+  VirtualCamera* Vcam(const char* name, int priority) {
+    auto* v = eng::GameObject::Create(name)->AddComponent<VirtualCamera>();
+    v->priority = priority;
+    v->follow.Reset(&target->transform());
+    v->lookAt.Reset(&target->transform());
+    return v;
+  }
+  void Frames(int n, float dt = 1 / 60.0f) {
+    for (int i = 0; i < n; ++i) brain->ManualUpdate(dt);
+  }
+  eng::Vector3 CamPos() { return camGo->transform().position(); }
+};
+
+TEST_F(RigTest, FollowsAtItsOffsetInTheTargetsHeadingAndLooksAtIt) {
+  VirtualCamera* v = Vcam("Race", 10);
+  v->fieldOfView = 70;
+  target->transform().SetPositionAndRotation(eng::Vector3(5, 2, 0), eng::Quat::Euler(20, 90, 0));  // pitched, facing +X
+  Frames(1);
+  // The offset (0, 5, -10) turns with the heading only: behind along -X, straight above.
+  EXPECT_NEAR(CamPos().x, -5, 1e-3);
+  EXPECT_NEAR(CamPos().y, 7, 1e-3);
+  EXPECT_NEAR(CamPos().z, 0, 1e-3);
+  eng::Vector3 fwd = camGo->transform().forward();
+  eng::Vector3 toTarget = glm::normalize(eng::Vector3(5, 2, 0) - CamPos());
+  EXPECT_GT(glm::dot(fwd, toTarget), 0.9999f);
+  EXPECT_EQ(cam->fieldOfView, 70);
+}
+
+TEST_F(RigTest, DampingClosesMostOfTheGapInItsTime) {
+  VirtualCamera* v = Vcam("Race", 10);
+  v->binding = FollowBinding::World;
+  v->followDamping = eng::Vector3(0.5f);
+  Frames(1);
+  target->transform().set_position(eng::Vector3(0, 0, 10));  // a jump of 10 m along +Z
+  Frames(15);                                                // a quarter second: about 90% there
+  EXPECT_GT(CamPos().z, -10 + 8.5f);
+  EXPECT_LT(CamPos().z, -10 + 9.5f);
+  Frames(30);  // damping time: 99% there
+  EXPECT_NEAR(CamPos().z, 0, 0.11f);
+}
+
+TEST_F(RigTest, HighestLivePriorityIsShownWithAnEasedBlend) {
+  VirtualCamera* menu = Vcam("Menu", 10);
+  menu->followOffset = eng::Vector3(0, 0, -10);
+  menu->binding = FollowBinding::World;
+  VirtualCamera* race = Vcam("Race", 5);
+  race->followOffset = eng::Vector3(0, 0, -20);
+  race->binding = FollowBinding::World;
+  brain->blendTime = 1.0f;
+  Frames(2);
+  EXPECT_EQ(brain->ActiveVirtualCamera(), menu);
+  EXPECT_NEAR(CamPos().z, -10, 1e-4);
+
+  race->priority = 20;
+  Frames(15);  // a quarter of the blend: eased, so less than a quarter of the way
+  EXPECT_EQ(brain->ActiveVirtualCamera(), race);
+  EXPECT_TRUE(brain->IsBlending());
+  float quarter = (-10 - CamPos().z) / 10;
+  EXPECT_GT(quarter, 0.05f);
+  EXPECT_LT(quarter, 0.25f);
+  Frames(15);  // half way: symmetric easing
+  EXPECT_NEAR(CamPos().z, -15, 0.05f);
+  Frames(40);
+  EXPECT_FALSE(brain->IsBlending());
+  EXPECT_NEAR(CamPos().z, -20, 1e-3);
+
+  // Going dead hands the view back; a cut when blendTime is 0.
+  brain->blendTime = 0;
+  race->gameObject().SetActive(false);
+  Frames(1);
+  EXPECT_EQ(brain->ActiveVirtualCamera(), menu);
+  EXPECT_NEAR(CamPos().z, -10, 1e-4);
+}
+
+TEST_F(RigTest, NoiseIsStillAtZeroAndBoundedAndSmoothOtherwise) {
+  VirtualCamera* v = Vcam("Race", 10);
+  Frames(3);
+  eng::Vector3 still = CamPos();
+  Frames(30);
+  EXPECT_EQ(CamPos(), still);
+  v->noise.amplitudeGain = 2;
+  Frames(1);
+  eng::Vector3 prev = CamPos();
+  float maxJump = 0, maxDev = 0;
+  for (int i = 0; i < 600; ++i) {
+    Frames(1);
+    maxJump = std::max(maxJump, glm::length(CamPos() - prev));
+    maxDev = std::max(maxDev, glm::length(CamPos() - still));
+    prev = CamPos();
+  }
+  EXPECT_GT(maxDev, 0.05f);                                                // it moves
+  EXPECT_LT(maxDev, 2 * glm::length(v->noise.positionAmplitude) + 1e-3f);  // within its amplitude
+  EXPECT_LT(maxJump, 0.05f);                                               // and never jumps
+  v->noise.amplitudeGain = 0;
+  Frames(1);
+  EXPECT_NEAR(glm::length(CamPos() - still), 0, 1e-4);
+}
+
+TEST_F(RigTest, ASteadyFrameAllocatesNothing) {
+  Vcam("Menu", 10);
+  Vcam("Race", 20)->noise.amplitudeGain = 1;
+  Frames(5);
+  eng::testing::AllocationCounter count;
+  Frames(60);
+  EXPECT_EQ(count.allocations(), 0);
+}
+
+TEST(PerlinNoise, ZeroOnTheLatticeContinuousAndBounded) {
+  for (int i = -5; i < 5; ++i) EXPECT_EQ(PerlinNoise1D(static_cast<float>(i), 3), 0.0f);
+  float lo = 0, hi = 0;
+  for (int i = 0; i < 10000; ++i) {
+    float x = i * 0.013f;
+    float a = PerlinNoise1D(x, 3), b = PerlinNoise1D(x + 1e-3f, 3);
+    EXPECT_LT(std::abs(a - b), 0.01f);
+    lo = std::min(lo, a);
+    hi = std::max(hi, a);
+  }
+  EXPECT_GE(lo, -1.0f);
+  EXPECT_LE(hi, 1.0f);
+  EXPECT_LT(lo, -0.3f);
+  EXPECT_GT(hi, 0.3f);
+  EXPECT_NE(PerlinNoise1D(0.5f, 3), PerlinNoise1D(0.5f, 4));
+}
+
+}  // namespace
