@@ -6,10 +6,12 @@
 #include <memory>
 
 #include <benchmark/benchmark.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/math/quaternion.h"
+#include "engine/mesh/mesh.h"
 #include "engine/mesh/mesh_kit.h"
 #include "engine/render/camera.h"
 #include "engine/render/demo/demo_scene_3d.h"
@@ -138,6 +140,71 @@ void BM_DemoFrame(benchmark::State& state) {
   state.counters["triangles"] = static_cast<double>(rs->stats().triangles);
 }
 BENCHMARK(BM_DemoFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A level's ground: 120 sections of 2 000 triangles down the slope, 24 m apart, seen from the
+// start with a 200 m far plane (about ten sections in view). Arg 0 fuses them into one object
+// with a submesh per section, as the level builder does; arg 1 keeps one object per section.
+void BM_GroundFrame(benchmark::State& state) {
+  RenderSystem* rs = nullptr;
+  auto world = MakeWorld(540, 960, rs);
+  if (!rs || !rs->hasContext()) {
+    state.SkipWithError("no GL context");
+    return;
+  }
+  auto& assets = world->Service<RenderAssets>();
+  GameObject* sun = GameObject::Create("Sun");
+  sun->transform().set_rotation(Quat::Euler(50, -30, 0));
+  sun->AddComponent<Light>();
+  auto* mat = assets.Add(std::make_unique<Material>("Lit", "Ground"));
+  // One section: a 20 × 24 m grid of 20 × 50 quads, sloping down along +Z.
+  auto section = std::make_unique<Mesh>("Section");
+  const int nx = 20, nz = 50;
+  for (int z = 0; z <= nz; ++z)
+    for (int x = 0; x <= nx; ++x) {
+      float fz = static_cast<float>(z) * 24.0f / nz;
+      section->vertices.emplace_back(static_cast<float>(x) - 10.0f, -0.3f * fz, fz);
+      section->normals.emplace_back(0.0f, 1.0f, 0.0f);
+    }
+  std::vector<uint32_t> tris;
+  for (int z = 0; z < nz; ++z)
+    for (int x = 0; x < nx; ++x) {
+      uint32_t a = static_cast<uint32_t>(z * (nx + 1) + x), b = a + 1, c = a + nx + 1, d = c + 1;
+      tris.insert(tris.end(), {a, c, b, b, c, d});
+    }
+  section->SetTriangles(std::move(tris), 0);
+  section->RecalculateBounds();
+  const int sections = 120;
+  std::vector<CombineInstance> parts;
+  for (int i = 0; i < sections; ++i)
+    parts.push_back({section.get(), 0, glm::translate(Matrix4x4(1.0f), Vector3(0.0f, -7.2f * i, 24.0f * i))});
+  if (state.range(0) == 0) {
+    Mesh* fused = assets.Add(std::make_unique<Mesh>("Ground"));
+    fused->CombineMeshes(parts);
+    GameObject* go = GameObject::Create("Ground");
+    go->AddComponent<MeshFilter>()->sharedMesh = fused;
+    go->AddComponent<MeshRenderer>()->sharedMaterials.assign(static_cast<size_t>(sections), ObjectRef<Material>(mat));
+  } else {
+    for (auto& part : parts) {
+      Mesh* m = assets.Add(std::make_unique<Mesh>("Section"));
+      m->CombineMeshes({part});
+      GameObject* go = GameObject::Create("Section");
+      go->AddComponent<MeshFilter>()->sharedMesh = m;
+      go->AddComponent<MeshRenderer>()->sharedMaterials = {mat};
+    }
+  }
+  GameObject* cam = GameObject::Create("Camera");
+  cam->set_tag("MainCamera");
+  cam->transform().SetPositionAndRotation(Vector3(0.0f, 4.0f, -6.0f), Quat::Euler(20.0f, 0.0f, 0.0f));
+  cam->AddComponent<Camera>()->farClipPlane = 200;
+  for (int i = 0; i < 5; ++i) world->Tick(1.0f / 60.0f);
+  for (auto _ : state) {
+    rs->RenderFrame(false);
+    rs->ReadPixel(0, 0);
+  }
+  state.counters["triangles"] = static_cast<double>(rs->stats().triangles);
+  state.counters["drawCalls"] = rs->stats().drawCalls;
+}
+BENCHMARK(BM_GroundFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/mesh/mesh.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include <glm/glm.hpp>
@@ -10,6 +11,7 @@ namespace eng {
 
 void Mesh::set_subMeshCount(int n) {
   subMeshes_.resize(static_cast<size_t>(n < 1 ? 1 : n));
+  subBounds_.resize(subMeshes_.size());
   ++version_;
 }
 
@@ -29,7 +31,9 @@ void Mesh::SetTriangles(std::vector<uint32_t> indices, int subMesh) {
     }
   subMeshes_[static_cast<size_t>(subMesh)] = std::move(indices);
   ++version_;
-  RecalculateBounds();
+  // Only this submesh's box: a fused ground sets hundreds of submeshes one by one.
+  RecalculateVertexBounds();
+  subBounds_[static_cast<size_t>(subMesh)] = TriangleBounds(subMeshes_[static_cast<size_t>(subMesh)]);
 }
 
 const std::vector<uint32_t>& Mesh::GetTriangles(int subMesh) const {
@@ -57,6 +61,7 @@ void Mesh::Clear() {
   uv.clear();
   colors.clear();
   subMeshes_.assign(1, {});
+  subBounds_.assign(1, Bounds());
   bounds_ = Bounds();
   ++version_;
 }
@@ -81,7 +86,30 @@ void Mesh::RecalculateNormals() {
   ++version_;
 }
 
+const Bounds& Mesh::subMeshBounds(int subMesh) const {
+  static const Bounds kEmpty;
+  if (subMesh < 0 || subMesh >= subMeshCount()) return kEmpty;
+  return subBounds_[static_cast<size_t>(subMesh)];
+}
+
+Bounds Mesh::TriangleBounds(const std::vector<uint32_t>& indices) const {
+  if (indices.empty() || vertices.empty()) return Bounds();
+  Vector3 mn = vertices[std::min<size_t>(indices[0], vertices.size() - 1)], mx = mn;
+  for (uint32_t i : indices) {
+    if (i >= vertices.size()) continue;  // vertices shrunk by a direct write
+    mn = glm::min(mn, vertices[i]);
+    mx = glm::max(mx, vertices[i]);
+  }
+  return Bounds((mn + mx) * 0.5f, mx - mn);
+}
+
 void Mesh::RecalculateBounds() {
+  RecalculateVertexBounds();
+  subBounds_.resize(subMeshes_.size());
+  for (size_t i = 0; i < subMeshes_.size(); ++i) subBounds_[i] = TriangleBounds(subMeshes_[i]);
+}
+
+void Mesh::RecalculateVertexBounds() {
   if (vertices.empty()) {
     bounds_ = Bounds();
     return;

@@ -39,8 +39,11 @@ class Mesh : public Object {
 
   void Clear();
   void RecalculateNormals();
+  // Bounds of the whole mesh and of each submesh's triangles (renderers cull large meshes per
+  // submesh). SetTriangles and CombineMeshes keep them; call after writing vertices directly.
   void RecalculateBounds();
   const Bounds& bounds() const { return bounds_; }
+  const Bounds& subMeshBounds(int subMesh) const;
 
   // Call after writing the public arrays directly.
   void MarkChanged() { ++version_; }
@@ -50,7 +53,11 @@ class Mesh : public Object {
   void CombineMeshes(const std::vector<CombineInstance>& parts, bool mergeSubMeshes = false);
 
  private:
+  void RecalculateVertexBounds();
+  Bounds TriangleBounds(const std::vector<uint32_t>& indices) const;
+
   std::vector<std::vector<uint32_t>> subMeshes_{{}};
+  std::vector<Bounds> subBounds_{Bounds()};  // parallel to subMeshes_
   Bounds bounds_;
   uint64_t version_ = 1;
 };

@@ -1,5 +1,7 @@
 #include "engine/mesh/mesh.h"
 
+#include <memory>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
@@ -78,6 +80,24 @@ TEST(MeshTest, BadTrianglesAreRefusedWithAnError) {
   EXPECT_EQ(m->version(), v);
   EXPECT_EQ(m->GetTriangles(0).size(), 6u);
   EXPECT_TRUE(m->GetTriangles(5).empty());
+}
+
+TEST(Mesh, SubmeshBoundsFollowTheirTrianglesThroughCombineAndSetTriangles) {
+  auto quad = std::make_unique<Mesh>();
+  quad->vertices = {{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}};
+  quad->SetTriangles({0, 1, 2, 0, 2, 3}, 0);
+  Mesh fused;
+  fused.CombineMeshes(
+      {{quad.get(), 0, Matrix4x4(1.0f)}, {quad.get(), 0, glm::translate(Matrix4x4(1.0f), Vector3(0, 0, 10))}});
+  ASSERT_EQ(fused.subMeshCount(), 2);
+  EXPECT_VEC_NEAR(fused.subMeshBounds(0).center, Vector3(0.5f, 0, 0.5f), 1e-5f);
+  EXPECT_VEC_NEAR(fused.subMeshBounds(1).center, Vector3(0.5f, 0, 10.5f), 1e-5f);
+  EXPECT_VEC_NEAR(fused.bounds().center, Vector3(0.5f, 0, 5.5f), 1e-5f);
+  // Replacing one submesh's triangles moves only its box; out of range reads an empty box.
+  fused.SetTriangles({4, 5, 6}, 0);
+  EXPECT_VEC_NEAR(fused.subMeshBounds(0).center, Vector3(0.5f, 0, 10.5f), 1e-5f);
+  EXPECT_VEC_NEAR(fused.subMeshBounds(0).extents, Vector3(0.5f, 0, 0.5f), 1e-5f);
+  EXPECT_VEC_NEAR(fused.subMeshBounds(7).extents, Vector3(0.0f), 0.0f);
 }
 
 }  // namespace

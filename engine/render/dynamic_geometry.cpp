@@ -25,30 +25,25 @@ void AppendParticleQuads(const ParticleSystem& ps, const Vector3& right, const V
 
 void AppendTrailStrip(const TrailRenderer& trail, const Vector3& cameraPosition, std::vector<StreamVertex>& vertices,
                       std::vector<uint32_t>& indices) {
-  struct Node {
-    Vector3 p;
-    float age;
-  };
-  std::vector<Node> nodes;
-  nodes.reserve(trail.points().size() + 1);
-  for (const auto& pt : trail.points()) nodes.push_back({pt.position, trail.AgeFraction(pt)});
-  // The head follows the object between laid points.
+  const auto& points = trail.points();
+  // The head follows the object between laid points: one node past the laid ones.
   Vector3 head = trail.transform().position();
-  if (trail.emitting && (nodes.empty() || Vec3::SqrMagnitude(nodes.back().p - head) > 1e-8f))
-    nodes.push_back({head, 0.0f});
-  if (nodes.size() < 2) return;
+  bool withHead = trail.emitting && (points.empty() || Vec3::SqrMagnitude(points.back().position - head) > 1e-8f);
+  size_t count = points.size() + (withHead ? 1 : 0);
+  if (count < 2) return;
+  auto at = [&](size_t i) { return i < points.size() ? points[i].position : head; };
   uint32_t base = static_cast<uint32_t>(vertices.size());
-  for (size_t i = 0; i < nodes.size(); ++i) {
-    Vector3 prev = nodes[i > 0 ? i - 1 : i].p, next = nodes[i + 1 < nodes.size() ? i + 1 : i].p;
-    Vector3 tangent = next - prev;
-    Vector3 side = Vec3::Cross(tangent, cameraPosition - nodes[i].p);
-    side = Vec3::Normalized(side) * (trail.WidthAt(nodes[i].age) * 0.5f);
-    Color32 col(trail.ColorAt(nodes[i].age));
-    float u = nodes[i].age;
-    vertices.push_back({nodes[i].p - side, {u, 0}, col});
-    vertices.push_back({nodes[i].p + side, {u, 1}, col});
+  for (size_t i = 0; i < count; ++i) {
+    Vector3 p = at(i);
+    float age = i < points.size() ? trail.AgeFraction(points[i]) : 0.0f;
+    Vector3 tangent = at(i + 1 < count ? i + 1 : i) - at(i > 0 ? i - 1 : i);
+    Vector3 side = Vec3::Cross(tangent, cameraPosition - p);
+    side = Vec3::Normalized(side) * (trail.WidthAt(age) * 0.5f);
+    Color32 col(trail.ColorAt(age));
+    vertices.push_back({p - side, {age, 0}, col});
+    vertices.push_back({p + side, {age, 1}, col});
   }
-  for (uint32_t i = 0; i + 1 < nodes.size(); ++i) {
+  for (uint32_t i = 0; i + 1 < count; ++i) {
     uint32_t a = base + i * 2;
     indices.insert(indices.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
   }

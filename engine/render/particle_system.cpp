@@ -39,6 +39,11 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Play() {
   if (!seeded_) Awake();
+  // Room for the steady count (rate × longest life, plus the bursts), so a playing system does
+  // not grow its list frame after frame as the count reaches new highs.
+  double steady = static_cast<double>(rateOverTime) * std::max(startLifetime.min, startLifetime.max) * 1.25 + 16.0;
+  for (const ParticleBurst& b : bursts) steady += static_cast<double>(b.count) * std::max(1, b.cycles);
+  particles_.reserve(static_cast<size_t>(std::clamp(steady, 0.0, static_cast<double>(std::max(0, maxParticles)))));
   if (!playing_ || !emitting_) {
     if (!emitting_) {
       time_ = 0.0f;

@@ -6,17 +6,21 @@ namespace eng {
 
 class Camera;
 class Light;
+class MeshRenderer;
 class Renderer;
 class ParticleSystem;
+class TrailRenderer;
 
-// What the renderer walks each frame, per world: the enabled cameras, lights, renderers and
-// particle systems, registered by the components themselves in OnEnable/OnDisable so that a
-// frame never scans the whole scene.
+// What the renderer walks each frame, per world: the enabled cameras, lights, renderers (also
+// per kind, so drawing needs no cast) and particle systems, registered by the components
+// themselves in OnEnable/OnDisable so that a frame never scans the whole scene.
 class RenderScene {
  public:
   std::vector<Camera*> cameras;
   std::vector<Light*> lights;
-  std::vector<Renderer*> renderers;
+  std::vector<Renderer*> renderers;  // every kind
+  std::vector<MeshRenderer*> meshRenderers;
+  std::vector<TrailRenderer*> trailRenderers;
   std::vector<ParticleSystem*> particleSystems;
 
   template <class T>

@@ -56,6 +56,13 @@ struct Overlay {
   std::function<void()> pass;
 };
 
+// Cameras by depth, ties in enable order; an insertion sort, which (unlike std::stable_sort)
+// takes no temporary buffer.
+void SortByDepth(std::vector<ObjectRef<Camera>>& cams) {
+  for (size_t i = 1; i < cams.size(); ++i)
+    for (size_t j = i; j > 0 && cams[j - 1]->depth > cams[j]->depth; --j) std::swap(cams[j - 1], cams[j]);
+}
+
 template <class F>
 void Guarded(const Object* context, F&& f) {
   try {
@@ -81,7 +88,11 @@ struct RenderSystem::Impl {
   std::unique_ptr<GlProgram> errorProgram;
   GLuint emptyVao = 0;
   UIRenderer ui;
-  std::vector<Overlay> overlays;
+  // Shared, so a frame's snapshot of the passes copies pointers, never the functions.
+  std::vector<std::shared_ptr<Overlay>> overlays;
+  std::vector<std::shared_ptr<Overlay>> passScratch;
+  std::vector<ObjectRef<Camera>> camScratch;
+  std::vector<ObjectRef<Behaviour>> hookScratch;
   int nextOverlayToken = 1;
   RenderStats stats;
   uint64_t frame = 0;
@@ -276,6 +287,7 @@ struct RenderSystem::Impl {
   }
 
   void Clear(const Camera& cam, bool& drawSky) {
+    DriverAllocationScope driverScope;  // GL calls only
     drawSky = false;
     glDepthMask(GL_TRUE);
     Color bg = cam.backgroundColor;
@@ -337,48 +349,60 @@ struct RenderSystem::Impl {
     const Vector3 eye = scene.cameraPos;
     const Vector3 right = cam.transform().right(), up = cam.transform().up();
     RenderScene& rsc = world->Service<RenderScene>();
-    for (Renderer* r : rsc.renderers) {
-      if (!((cam.cullingMask >> (r->gameObject().layer() & 31)) & 1u)) continue;
-      if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
-        Mesh* mesh = mr->mesh();
-        if (!mesh || mesh->vertices.empty()) continue;
-        Bounds b = mr->bounds();
-        if (!frustum.Intersects(b)) {
-          ++stats.renderersCulled;
-          continue;
-        }
-        ++stats.renderersVisible;
-        const GpuMesh* g = meshes->Get(*mesh);
-        const Matrix4x4& model = mr->transform().localToWorldMatrix();
-        bool mirrored = glm::determinant(glm::mat3(model)) < 0;
-        float dist = glm::dot(b.center - eye, b.center - eye);
-        size_t n = std::min(g->submeshes.size(), mr->sharedMaterials.size());
-        if (mr->sharedMaterials.empty() && !g->submeshes.empty()) n = 1;  // no slot at all: magenta
-        for (size_t s = 0; s < n; ++s) {
-          const Material* m = s < mr->sharedMaterials.size() ? mr->sharedMaterials[s].get() : nullptr;
-          if (!g->submeshes[s].count) continue;
-          GlProgram* p = ProgramFor(m, mr, s);
-          if (!p) continue;
-          items.push_back({p, m, g, g->submeshes[s].first, g->submeshes[s].count, model, mirrored, dist,
-                           m ? m->renderQueue() : kGeometryQueue, mr->sortingOrder});
-        }
-      } else if (auto* tr = dynamic_cast<TrailRenderer*>(r)) {
-        Bounds b = tr->bounds();
-        if (!frustum.Intersects(b)) {
-          ++stats.renderersCulled;
-          continue;
-        }
-        uint32_t first = static_cast<uint32_t>(streamIndices.size());
-        AppendTrailStrip(*tr, eye, streamVertices, streamIndices);
-        uint32_t count = static_cast<uint32_t>(streamIndices.size()) - first;
-        if (!count) continue;
-        ++stats.renderersVisible;
-        const Material* m = tr->sharedMaterial() ? tr->sharedMaterial() : defaultTrail.get();
-        GlProgram* p = ProgramFor(m, tr, 0);
-        if (!p) continue;
-        items.push_back({p, m, nullptr, first, count, Matrix4x4(1.0f), false, glm::dot(b.center - eye, b.center - eye),
-                         m->renderQueue(), tr->sortingOrder});
+    for (MeshRenderer* mr : rsc.meshRenderers) {
+      if (!((cam.cullingMask >> (mr->gameObject().layer() & 31)) & 1u)) continue;
+      Mesh* mesh = mr->mesh();
+      if (!mesh || mesh->vertices.empty()) continue;
+      const Matrix4x4& model = mr->transform().localToWorldMatrix();
+      Bounds b = TransformBounds(mesh->bounds(), model);
+      if (!frustum.Intersects(b)) {
+        ++stats.renderersCulled;
+        continue;
       }
+      ++stats.renderersVisible;
+      const GpuMesh* g = meshes->Get(*mesh);
+      bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+      float dist = glm::dot(b.center - eye, b.center - eye);
+      size_t n = std::min(g->submeshes.size(), mr->sharedMaterials.size());
+      if (mr->sharedMaterials.empty() && !g->submeshes.empty()) n = 1;  // no slot at all: magenta
+      // A mesh of many parts (a level's fused ground) is culled part by part; its parts sort
+      // by their own distance.
+      const bool perSubmesh = n > 1;
+      for (size_t s = 0; s < n; ++s) {
+        if (!g->submeshes[s].count) continue;
+        float d = dist;
+        if (perSubmesh) {
+          Bounds sb = TransformBounds(mesh->subMeshBounds(static_cast<int>(s)), model);
+          if (!frustum.Intersects(sb)) {
+            ++stats.submeshesCulled;
+            continue;
+          }
+          d = glm::dot(sb.center - eye, sb.center - eye);
+        }
+        const Material* m = s < mr->sharedMaterials.size() ? mr->sharedMaterials[s].get() : nullptr;
+        GlProgram* p = ProgramFor(m, mr, s);
+        if (!p) continue;
+        items.push_back({p, m, g, g->submeshes[s].first, g->submeshes[s].count, model, mirrored, d,
+                         m ? m->renderQueue() : kGeometryQueue, mr->sortingOrder});
+      }
+    }
+    for (TrailRenderer* tr : rsc.trailRenderers) {
+      if (!((cam.cullingMask >> (tr->gameObject().layer() & 31)) & 1u)) continue;
+      Bounds b = tr->bounds();
+      if (!frustum.Intersects(b)) {
+        ++stats.renderersCulled;
+        continue;
+      }
+      uint32_t first = static_cast<uint32_t>(streamIndices.size());
+      AppendTrailStrip(*tr, eye, streamVertices, streamIndices);
+      uint32_t count = static_cast<uint32_t>(streamIndices.size()) - first;
+      if (!count) continue;
+      ++stats.renderersVisible;
+      const Material* m = tr->sharedMaterial() ? tr->sharedMaterial() : defaultTrail.get();
+      GlProgram* p = ProgramFor(m, tr, 0);
+      if (!p) continue;
+      items.push_back({p, m, nullptr, first, count, Matrix4x4(1.0f), false, glm::dot(b.center - eye, b.center - eye),
+                       m->renderQueue(), tr->sortingOrder});
     }
     for (ParticleSystem* ps : rsc.particleSystems) {
       if (ps->particles().empty()) continue;
@@ -460,9 +484,10 @@ struct RenderSystem::Impl {
   }
 
   void CallCameraHooks(Camera& cam, bool pre) {
-    std::vector<ObjectRef<Behaviour>> list;
+    std::vector<ObjectRef<Behaviour>>& list = hookScratch;
+    list.clear();
     for (auto& c : cam.gameObject().components())
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(b);
+      if (c->type().isBehaviour) list.emplace_back(static_cast<Behaviour*>(c.get()));
     for (auto& ref : list) {
       Behaviour* b = ref.get();
       if (!b || !b->isActiveAndEnabled()) continue;
@@ -472,23 +497,27 @@ struct RenderSystem::Impl {
 
   void RenderFrame(bool present) {
     if (!hasContext) return;
-    SDL_GL_MakeCurrent(win.window(), win.context());
+    {
+      DriverAllocationScope driverScope;
+      SDL_GL_MakeCurrent(win.window(), win.context());
+      win.Size(width, height);
+      win.BindTarget();
+      glViewport(0, 0, width, height);
+      glDisable(GL_SCISSOR_TEST);
+    }
     stats = RenderStats();
-    win.Size(width, height);
     Screen::SetResolution(*world, width, height);
     ui.impl()->width = width;
     ui.impl()->height = height;
-    win.BindTarget();
-    glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
 
-    std::vector<ObjectRef<Camera>> cams;
-    {
-      std::vector<Camera*> list = world->Service<RenderScene>().cameras;
-      std::stable_sort(list.begin(), list.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-      for (Camera* c : list) cams.emplace_back(c);
-    }
+    // Snapshots: a camera hook or an overlay pass may enable, disable or destroy cameras and
+    // passes.
+    std::vector<ObjectRef<Camera>>& cams = camScratch;
+    cams.clear();
+    for (Camera* c : world->Service<RenderScene>().cameras) cams.emplace_back(c);
+    SortByDepth(cams);
     if (cams.empty()) {
+      DriverAllocationScope driverScope;
       glDepthMask(GL_TRUE);
       glClearColor(0, 0, 0, 1);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -507,12 +536,16 @@ struct RenderSystem::Impl {
       CallCameraHooks(cam, false);
     }
 
-    std::vector<Overlay> passes = overlays;  // a pass may add or remove passes
-    for (auto& o : passes) {
+    passScratch.assign(overlays.begin(), overlays.end());
+    for (auto& o : passScratch) {
       glViewport(0, 0, width, height);
-      Guarded(nullptr, [&] { o.pass(); });
+      Guarded(nullptr, [&] { o->pass(); });
     }
-    if (present) win.Present();
+    passScratch.clear();
+    if (present) {
+      DriverAllocationScope driverScope;
+      win.Present();
+    }
     if (++frame % 300 == 0) {
       meshes->Sweep();
       textures->Sweep();
@@ -555,13 +588,14 @@ UIRenderer& RenderSystem::ui() { return impl_->ui; }
 int RenderSystem::AddOverlay(std::function<void()> pass, int order) {
   int token = impl_->nextOverlayToken++;
   auto& list = impl_->overlays;
-  auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const Overlay& x) { return o < x.order; });
-  list.insert(at, Overlay{token, order, std::move(pass)});
+  auto at = std::upper_bound(list.begin(), list.end(), order,
+                             [](int o, const std::shared_ptr<Overlay>& x) { return o < x->order; });
+  list.insert(at, std::make_shared<Overlay>(Overlay{token, order, std::move(pass)}));
   return token;
 }
 
 void RenderSystem::RemoveOverlay(int token) {
-  std::erase_if(impl_->overlays, [token](const Overlay& o) { return o.token == token; });
+  std::erase_if(impl_->overlays, [token](const std::shared_ptr<Overlay>& o) { return o->token == token; });
 }
 
 bool RenderSystem::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {

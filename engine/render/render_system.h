@@ -31,6 +31,7 @@ struct RenderStats {
   int drawCalls = 0;
   int renderersVisible = 0;
   int renderersCulled = 0;
+  int submeshesCulled = 0;  // parts of visible many-part meshes outside the view
   int64_t triangles = 0;
   int particles = 0;
 };

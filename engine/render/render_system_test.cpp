@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
@@ -297,6 +298,29 @@ TEST(RenderSystemTest, WithoutADisplayAWindowIsRefusedWithAHintToUseHeadless) {
     EXPECT_TRUE(logs.Contains("--headless"));
   }
   if (!saved.empty()) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+}
+
+// A many-part mesh (a level's fused ground) is culled part by part: parts out of view cost no
+// draw, the one in view still draws.
+TEST(RenderSystem, ManyPartMeshIsCulledPerSubmesh) {
+  testing::GLWorld gl(32, 32);
+  ASSERT_NE(gl.rs, nullptr);
+  gl.AddCamera();
+  Material* red = gl.AddMaterial("Unlit", Color::red);
+  std::unique_ptr<Mesh> quad = MeshKit::Quad(2.0f, 2.0f);
+  std::vector<CombineInstance> parts;
+  // In view, far right, far left, behind the camera.
+  for (Vector3 at : {Vector3(0, 0, 5), Vector3(40, 0, 5), Vector3(-40, 0, 5), Vector3(0, 0, -20)})
+    parts.push_back({quad.get(), 0, glm::translate(Matrix4x4(1.0f), at)});
+  Mesh* fused = gl.assets().Add(std::make_unique<Mesh>("Fused"));
+  fused->CombineMeshes(parts);
+  GameObject* go = GameObject::Create("Ground");
+  go->AddComponent<MeshFilter>()->sharedMesh = fused;
+  go->AddComponent<MeshRenderer>()->sharedMaterials.assign(4, ObjectRef<Material>(red));
+  gl.Frame();
+  EXPECT_EQ(gl.rs->stats().submeshesCulled, 3);
+  EXPECT_EQ(gl.rs->stats().drawCalls, 1);
+  EXPECT_TRUE(testing::ColorNear(gl.Pixel(16, 16), Color32(255, 0, 0, 255)));
 }
 
 }  // namespace

@@ -4,14 +4,22 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/math/vector3.h"
+#include "engine/render/render_scene.h"
 
 namespace eng {
 
 void TrailRenderer::OnEnable() {
   Renderer::OnEnable();
+  RenderScene::Add(world()->Service<RenderScene>().trailRenderers, this);
   // Coming back from a pool or a teleport must not draw a ribbon across the gap.
   points_.clear();
+}
+
+void TrailRenderer::OnDisable() {
+  Renderer::OnDisable();
+  RenderScene::Remove(world()->Service<RenderScene>().trailRenderers, this);
 }
 
 void TrailRenderer::AddPosition(const Vector3& p) { points_.push_back(Point{p, Time::timeAsDouble()}); }
@@ -22,7 +30,9 @@ float TrailRenderer::AgeFraction(const Point& p) const {
 }
 
 void TrailRenderer::DropOld(double now) {
-  while (!points_.empty() && now - points_.front().time > static_cast<double>(time)) points_.pop_front();
+  size_t n = 0;
+  while (n < points_.size() && now - points_[n].time > static_cast<double>(time)) ++n;
+  points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 void TrailRenderer::LateUpdate() {

@@ -1,5 +1,5 @@
 #pragma once
-#include <deque>
+#include <vector>
 
 #include "engine/core/reflect.h"
 #include "engine/math/color.h"
@@ -42,7 +42,7 @@ class TrailRenderer : public Renderer {
   void AddPosition(const Vector3& p);
   int positionCount() const { return static_cast<int>(points_.size()); }
   Vector3 GetPosition(int i) const { return points_[static_cast<size_t>(i)].position; }
-  const std::deque<Point>& points() const { return points_; }
+  const std::vector<Point>& points() const { return points_; }
   // Age of a point as a fraction of `time`: 0 newest, 1 about to drop.
   float AgeFraction(const Point& p) const;
   Color ColorAt(float ageFraction) const { return Color::Lerp(startColor, endColor, ageFraction); }
@@ -50,11 +50,12 @@ class TrailRenderer : public Renderer {
 
   Bounds bounds() const override;
   void OnEnable() override;
+  void OnDisable() override;
   void LateUpdate() override;
 
  private:
   void DropOld(double now);
-  std::deque<Point> points_;
+  std::vector<Point> points_;  // oldest first; a vector, so a steady trail allocates nothing
 };
 
 }  // namespace eng

@@ -10,8 +10,9 @@ template <class F>
 void ForEachGroup(const GameObject& go, F&& f) {
   for (const Transform* t = &go.transform(); t; t = t->parent()) {
     bool stop = false;
-    for (auto* g : t->gameObject().GetComponents<CanvasGroup>()) {
-      if (!g->enabled()) continue;
+    for (const auto& c : t->gameObject().components()) {
+      auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+      if (!g || !g->enabled()) continue;
       f(*g);
       stop = stop || g->ignoreParentGroups;
     }

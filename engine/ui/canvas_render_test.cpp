@@ -1,6 +1,14 @@
+#include <cmath>
+#include <new>
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "engine/render/driver_allocations.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_test_world.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/testing/alloc_counter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_system.h"
@@ -73,6 +81,66 @@ TEST(CanvasRender, TextGlyphsReachTheScreen) {
       }
   EXPECT_GT(lit, 150) << "two bold 40 px letters";
   EXPECT_EQ(litEdges, 0) << "centred: nothing near the edges";
+}
+
+// The driver's allocations are not ours: a test leaves what happens inside driver calls out of
+// its count.
+struct UncountedDriver {
+  UncountedDriver() { SetDriverScopeHooks({&Enter, &Leave}); }
+  ~UncountedDriver() { SetDriverScopeHooks({}); }
+  static void Enter() { new (&slot) testing::UncountedScope; }
+  static void Leave() { std::launder(reinterpret_cast<testing::UncountedScope*>(&slot))->~UncountedScope(); }
+  // UncountedScope holds no state (it counts nesting per thread), so one slot serves every level.
+  alignas(testing::UncountedScope) static inline unsigned char slot[sizeof(testing::UncountedScope)];
+};
+
+// A steady windowed frame: a camera, meshes, particles, a trail and a canvas with texts and
+// images allocate nothing in our code once warmed up.
+TEST(CanvasRender, SteadyWindowedFrameAllocatesNothing) {
+  testing::GLWorld gl(96, 160);
+  ASSERT_NE(gl.rs, nullptr);
+  gl.AddCamera(Vector3(0, 0, -5));
+  Material* lit = gl.AddMaterial("Lit", Color(0.8f, 0.5f, 0.2f));
+  for (int i = 0; i < 4; ++i) gl.AddQuad(Vector3(static_cast<float>(i) - 1.5f, 0, 2), 0.8f, lit);
+  GameObject* sparks = GameObject::Create("Sparks");
+  auto* ps = sparks->AddComponent<ParticleSystem>();
+  ps->rateOverTime = 60.0f;
+  ps->startLifetime = ParticleRange(0.5f);
+  ps->Play();
+  GameObject* mover = GameObject::Create("Mover");
+  auto* trail = mover->AddComponent<TrailRenderer>();
+  trail->time = 0.5f;
+  trail->minVertexDistance = 0.05f;
+  CanvasSystem::Of(gl.world).SetScreenSizeOverride(Vector2(96, 160));
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<RectTransform>();
+  canvas->AddComponent<Canvas>();
+  for (int i = 0; i < 3; ++i) {
+    RectTransform* row = Stretch(canvas, "Row", {0, 0.3f * i}, {1, 0.3f * i + 0.25f});
+    row->gameObject().AddComponent<Image>()->color = Color(0.2f, 0.2f, 0.6f, 0.7f);
+    RectTransform* label = Stretch(&row->gameObject(), "Label", {0, 0}, {1, 1});
+    Text* t = label->gameObject().AddComponent<Text>();
+    t->text = "Row " + std::to_string(i);
+    t->fontSize = 16;
+  }
+  auto step = [&](int i) {
+    mover->transform().set_position(Vector3(std::sin(static_cast<float>(i) * 0.1f), -1.0f, 1.0f));
+  };
+  // Warm-up: buffers and pools reach their steady sizes (the trail keeps half a second).
+  for (int i = 0; i < 120; ++i) {
+    step(i);
+    gl.Frame();
+  }
+  UncountedDriver driver;
+  testing::AllocationCounter count;
+  for (int i = 120; i < 240; ++i) {
+    step(i);
+    gl.Frame();
+  }
+  EXPECT_EQ(count.allocations(), 0) << count.bytes() << " bytes";
+  EXPECT_GT(gl.rs->stats().particles, 0);
+  EXPECT_GT(gl.rs->stats().drawCalls, 4);
+  EXPECT_GT(CanvasSystem::Of(gl.world).lastDrawList().indices().size(), 0u);
 }
 
 }  // namespace

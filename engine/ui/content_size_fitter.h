@@ -20,6 +20,8 @@ class ContentSizeFitter : public Behaviour, public ILayoutSelfController {
     v("verticalFit", verticalFit);
   }
 
+  void OnEnable() override;
+  void OnDisable() override;
   void SetLayoutHorizontal() override { Fit(0); }
   void SetLayoutVertical() override { Fit(1); }
 

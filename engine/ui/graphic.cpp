@@ -1,7 +1,9 @@
 #include "engine/ui/graphic.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_system.h"
 #include "engine/ui/rect_transform.h"
 
 namespace eng {
@@ -18,6 +20,28 @@ void Graphic::OnPopulateMesh(UIMesh& mesh) {
 }
 
 bool Graphic::Raycast(const Vector2&) const { return true; }
+
+int Graphic::Changes() const { return drawColor() != builtColor_ ? kColorChanged : kNoChange; }
+
+void Graphic::RememberInputs() { builtColor_ = drawColor(); }
+
+bool Graphic::UpdateMesh(const Vector2& rectSize) {
+  if (!meshDirty_ && rectSize == builtSize_ && Changes() == kNoChange) return false;
+  mesh_.Clear();
+  OnPopulateMesh(mesh_);
+  builtSize_ = rectSize;
+  meshDirty_ = false;
+  RememberInputs();
+  return true;
+}
+
+void Graphic::OnEnable() {
+  if (World* w = world()) CanvasSystem::Of(*w).AddGraphic(this);
+}
+
+void Graphic::OnDisable() {
+  if (World* w = world()) CanvasSystem::Of(*w).RemoveGraphic(this);
+}
 
 void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha) {
   Color to = target;

@@ -9,8 +9,9 @@ namespace eng {
 class Canvas;
 class RectTransform;
 
-// Base of everything a canvas draws and ray casts hit. Geometry is rebuilt from the current
-// fields whenever the canvas draws, so fields may be written directly.
+// Base of everything a canvas draws and ray casts hit. Fields may be written directly: the
+// canvas compares them with what the cached geometry was built from (Changes) and rebuilds it
+// only when they, or the rect's size, differ. Enabled graphics register with the canvas system.
 class Graphic : public Behaviour {
  public:
   Color color = Color::white;
@@ -42,11 +43,36 @@ class Graphic : public Behaviour {
   // Advances the tint tween; the canvas calls it once per frame.
   void UpdateTween(float scaledDelta, float unscaledDelta);
 
-  // Kept for callers that expect to flag a rebuild; geometry is rebuilt on every draw anyway.
-  void SetAllDirty() {}
-  void SetVerticesDirty() {}
+  // Forces a rebuild at the next draw, for inputs Changes cannot see (a sprite edited in place).
+  void SetAllDirty() { meshDirty_ = true; }
+  void SetVerticesDirty() { meshDirty_ = true; }
+
+  // What differs from the inputs of the cached geometry, apart from the rect's size.
+  enum Change : int { kNoChange = 0, kColorChanged = 1, kShapeChanged = 2 };
+  virtual int Changes() const;
+  // Rebuilds the cached geometry when an input or the rect's size changed; true if it did.
+  bool UpdateMesh(const Vector2& rectSize);
+  // Geometry from the last UpdateMesh, in the rect's local space.
+  const UIMesh& mesh() const { return mesh_; }
+  // Between OnEnable and OnDisable: drawn and hit by ray casts.
+  bool registered() const { return registered_; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  // Stores the inputs Changes compares against; called after each rebuild.
+  virtual void RememberInputs();
 
  private:
+  friend class CanvasSystem;
+  UIMesh mesh_;
+  Color builtColor_{-1.0f, -1.0f, -1.0f, -1.0f};
+  Vector2 builtSize_{-1.0f, -1.0f};
+  bool meshDirty_ = true;
+  bool registered_ = false;
+  int listIndex_ = -1;  // slot in the canvas system's graphic list
+
   Color tint_ = Color::white;
   Color tweenFrom_ = Color::white;
   Color tweenTo_ = Color::white;

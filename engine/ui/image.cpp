@@ -61,6 +61,17 @@ Rect Image::DrawRect() const {
   return r;
 }
 
+Image::Inputs Image::CurrentInputs() const {
+  return Inputs{sprite.get(), type, preserveAspect, fillCenter, fillClockwise, fillMethod, fillAmount, fillOrigin};
+}
+
+int Image::Changes() const { return Graphic::Changes() | (CurrentInputs() == built_ ? kNoChange : kShapeChanged); }
+
+void Image::RememberInputs() {
+  Graphic::RememberInputs();
+  built_ = CurrentInputs();
+}
+
 void Image::OnPopulateMesh(UIMesh& mesh) {
   if (!rectTransform()) return;
   Rect r = DrawRect();

@@ -50,7 +50,23 @@ class Image : public Graphic, public ILayoutElement {
   // Resizes the rect to the sprite's pixel size.
   void SetNativeSize();
 
+ protected:
+  int Changes() const override;
+  void RememberInputs() override;
+
  private:
+  struct Inputs {
+    const Sprite* sprite = nullptr;
+    Type type = Type::Simple;
+    bool preserveAspect = false, fillCenter = true, fillClockwise = true;
+    FillMethod fillMethod = FillMethod::Radial360;
+    float fillAmount = -1.0f;
+    int fillOrigin = 0;
+    bool operator==(const Inputs&) const = default;
+  };
+  Inputs CurrentInputs() const;
+  Inputs built_;
+
   Rect DrawRect() const;
   void Simple(UIMesh& mesh, const Rect& r, Color32 c) const;
   void Sliced(UIMesh& mesh, const Rect& r, Color32 c) const;

@@ -20,6 +20,9 @@ class LayoutElement : public Behaviour, public ILayoutElement, public ILayoutIgn
     v("layoutPriority", layoutPriority_);
   }
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   bool ignoreLayout() const override { return ignoreLayout_ && enabled(); }
   float minWidth() const override { return minWidth_; }
   float minHeight() const override { return minHeight_; }

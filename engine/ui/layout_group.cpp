@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/math/mathf.h"
+#include "engine/ui/canvas_system.h"
 #include "engine/ui/layout_utility.h"
 #include "engine/ui/rect_transform.h"
 
@@ -149,6 +151,14 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
       SetChildAlongAxis(*child, axis, pos + (childSize - child->sizeDelta[axis]) * alignment);
     pos += childSize + spacing;
   }
+}
+
+void HorizontalOrVerticalLayoutGroup::OnEnable() {
+  if (World* w = world()) CanvasSystem::Of(*w).SetLayoutDirty();
+}
+
+void HorizontalOrVerticalLayoutGroup::OnDisable() {
+  if (World* w = world()) CanvasSystem::Of(*w).SetLayoutDirty();
 }
 
 void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputHorizontal() {

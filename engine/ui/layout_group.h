@@ -51,6 +51,8 @@ class HorizontalOrVerticalLayoutGroup : public Behaviour, public ILayoutElement,
 
   void CalculateLayoutInputHorizontal() override;
   void CalculateLayoutInputVertical() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void SetLayoutHorizontal() override;
   void SetLayoutVertical() override;
   float minWidth() const override { return totalMin_[0]; }

@@ -37,7 +37,11 @@ void RectTransform::AdoptExternalPosition() const {
 
 void RectTransform::Apply() {
   RectTransform* p = parentRect();
-  Vector2 xy = anchoredPosition_ + (p ? AnchorReference(p->rect()) : Vector2(0.0f));
+  ApplyAt(p ? AnchorReference(p->rect()) : Vector2(0.0f));
+}
+
+void RectTransform::ApplyAt(const Vector2& anchorReference) {
+  Vector2 xy = anchoredPosition_ + anchorReference;
   Transform& t = transform();
   Vector3 lp = t.localPosition();
   if (lp.x != xy.x || lp.y != xy.y) t.set_localPosition(Vector3(xy, lp.z));
@@ -55,6 +59,21 @@ void RectTransform::Sync() {
   }
   AdoptExternalPosition();
   Apply();
+}
+
+Vector2 RectTransform::SyncUnder(const RectTransform* p, const Vector2& parentSize) {
+  if (!p) {
+    anchoredPosition_ = lastWritten_ = Vector2(transform().localPosition());
+    applied_ = true;
+    return sizeDelta;
+  }
+  Vector2 ref = AnchorReference(Rect(-p->pivot * parentSize, parentSize));
+  if (applied_) {
+    Vector2 local(transform().localPosition());
+    if (local != lastWritten_) anchoredPosition_ = local - ref;
+  }
+  ApplyAt(ref);
+  return sizeDelta + parentSize * (anchorMax - anchorMin);
 }
 
 void RectTransform::ForceUpdateRectTransforms() {

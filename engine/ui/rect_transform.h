@@ -70,11 +70,15 @@ class RectTransform : public Component {
   void Sync();
   // Sync for this rect and everything below it.
   void ForceUpdateRectTransforms();
+  // Sync for a caller that already holds the parent rect (null at a root) and its size, as the
+  // canvas walk does; returns this rect's size.
+  Vector2 SyncUnder(const RectTransform* parent, const Vector2& parentSize);
 
  private:
   Vector2 AnchorReference(const Rect& parent) const;
   void AdoptExternalPosition() const;
   void Apply();
+  void ApplyAt(const Vector2& anchorReference);
 
   mutable Vector2 anchoredPosition_{0.0f, 0.0f};
   mutable Vector2 lastWritten_{0.0f, 0.0f};  // local x/y this rect last wrote to the Transform

@@ -30,16 +30,23 @@ bool Selectable::IsInteractable() const {
   return interactable_ && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
 }
 
-Selectable::SelectionState Selectable::currentSelectionState() const {
-  if (!IsInteractable()) return SelectionState::Disabled;
+Selectable::SelectionState Selectable::currentSelectionState() const { return StateFor(IsInteractable()); }
+
+Selectable::SelectionState Selectable::StateFor(bool interactable) const {
+  if (!interactable) return SelectionState::Disabled;
   if (pointerDown_ && pointerInside_) return SelectionState::Pressed;
   if (hasSelection_) return SelectionState::Selected;
   if (pointerInside_) return SelectionState::Highlighted;
   return SelectionState::Normal;
 }
 
-void Selectable::RefreshState(bool instant) {
-  SelectionState st = currentSelectionState();
+void Selectable::RefreshState(bool instant) { ApplyState(currentSelectionState(), instant); }
+
+void Selectable::RefreshStateInCanvas(bool groupsAllowInteraction) {
+  ApplyState(StateFor(interactable_ && isActiveAndEnabled() && groupsAllowInteraction), false);
+}
+
+void Selectable::ApplyState(SelectionState st, bool instant) {
   if (static_cast<int>(st) == appliedState_ && !instant) return;
   appliedState_ = static_cast<int>(st);
   if (transition != Transition::ColorTint) return;

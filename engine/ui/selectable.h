@@ -78,12 +78,16 @@ class Selectable : public Behaviour,
   // Re-applies the tint when the state changed (the canvas calls it every frame, so group
   // changes show without notifications).
   void RefreshState(bool instant = false);
+  // The same for the canvas walk, which already knows whether the groups above allow it.
+  void RefreshStateInCanvas(bool groupsAllowInteraction);
 
  protected:
   bool isPointerDown() const { return pointerDown_; }
   bool isPointerInside() const { return pointerInside_; }
 
  private:
+  SelectionState StateFor(bool interactable) const;
+  void ApplyState(SelectionState st, bool instant);
   bool interactable_ = true;
   bool pointerDown_ = false;
   bool pointerInside_ = false;

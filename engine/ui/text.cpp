@@ -92,6 +92,23 @@ const Texture2D* Text::mainTexture() const {
   return l.quads.empty() ? nullptr : l.quads.front().texture;
 }
 
+Text::Inputs Text::CurrentInputs() const {
+  return Inputs{fontStyle,         fontSize,          alignment,       horizontalOverflow,
+                verticalOverflow,  lineSpacing,       supportRichText, resizeTextForBestFit,
+                resizeTextMinSize, resizeTextMaxSize, PixelScale()};
+}
+
+int Text::Changes() const {
+  bool same = text == builtText_ && CurrentInputs() == built_;
+  return Graphic::Changes() | (same ? kNoChange : kShapeChanged);
+}
+
+void Text::RememberInputs() {
+  Graphic::RememberInputs();
+  built_ = CurrentInputs();
+  if (builtText_ != text) builtText_ = text;
+}
+
 void Text::OnPopulateMesh(UIMesh& mesh) {
   RectTransform* rt = rectTransform();
   if (!rt) return;

@@ -61,7 +61,28 @@ class Text : public Graphic, public ILayoutElement {
   // Settings for laying out this text in a rect of the given size.
   TextGenerationSettings GenerationSettings(const Vector2& extents) const;
 
+ protected:
+  int Changes() const override;
+  void RememberInputs() override;
+
  private:
+  // What the cached geometry was built from, besides the colour and the rect's size.
+  struct Inputs {
+    FontStyle fontStyle = FontStyle::Normal;
+    int fontSize = -1;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    float lineSpacing = 1.0f;
+    bool supportRichText = true, resizeTextForBestFit = false;
+    int resizeTextMinSize = 10, resizeTextMaxSize = 40;
+    float pixelScale = 1.0f;
+    bool operator==(const Inputs&) const = default;
+  };
+  Inputs CurrentInputs() const;
+  Inputs built_;
+  std::string builtText_;
+
   float PixelScale() const;
   struct Cache {
     std::string text;
