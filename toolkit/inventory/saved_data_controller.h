@@ -1,0 +1,62 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "toolkit/inventory/persitant_data_utils.h"
+#include "toolkit/inventory/saved_data_controller_base.h"
+
+namespace Ovix::MoxaToolkit::Inventory {
+
+// Owns the saved record of type T. Users reach it through SavedData() each time and never keep
+// it: ResetData replaces the object.
+template <class T>
+class SavedDataController : public SavedDataControllerBase {
+ public:
+  ~SavedDataController() override {
+    // Here, while the record still exists: what changed this frame reaches the disk.
+    HandOver();
+    WaitForWriter();
+  }
+
+  // The record in memory, loaded on first use.
+  T& SavedData() {
+    if (!savedData) LoadData();
+    return *savedData;
+  }
+
+  // Replaces the record with a new initial record and writes it.
+  void ResetData() {
+    SetSavedData(GetInitialData());
+    SaveData();
+  }
+
+ protected:
+  // Completes a new record.
+  virtual void FillInitialData(T& initialData) = 0;
+
+  std::unique_ptr<T> savedData;
+
+ private:
+  void SetSavedData(std::unique_ptr<T> data) { savedData = std::move(data); }
+  T& LoadData() {
+    LoadRecord();
+    return *savedData;
+  }
+  std::unique_ptr<T> GetInitialData() {
+    auto d = std::make_unique<T>();
+    FillInitialData(*d);
+    return d;
+  }
+
+  void MakeInitialRecord() override { SetSavedData(GetInitialData()); }
+  bool LoadRecordFrom(const std::string& fullPath, LoadFailure& failure) override {
+    std::unique_ptr<T> d = GetInitialData();
+    if (!PersitantDataUtils::LoadFromPath(fullPath, *d, &failure)) return false;
+    SetSavedData(std::move(d));
+    return true;
+  }
+  std::string SerializeRecord() override { return PersitantDataUtils::Serialize(*savedData); }
+  bool HasRecord() const override { return savedData != nullptr; }
+};
+
+}  // namespace Ovix::MoxaToolkit::Inventory

@@ -1,0 +1,133 @@
+#include "toolkit/inventory/saved_data_controller_base.h"
+
+#include <exception>
+
+#include "engine/core/debug.h"
+#include "engine/core/world.h"
+#include "toolkit/inventory/persitant_data_utils.h"
+#include "toolkit/inventory/saved_data_flush_system.h"
+
+namespace Ovix::MoxaToolkit::Inventory {
+
+SavedDataControllerBase::SavedDataControllerBase() = default;
+SavedDataControllerBase::~SavedDataControllerBase() = default;
+
+void SavedDataControllerBase::Awake() { RegisterForFrameEnd(); }
+
+void SavedDataControllerBase::OnDestroy() { Flush(); }
+
+void SavedDataControllerBase::RegisterForFrameEnd() {
+  if (registered_) return;
+  if (eng::World* w = eng::World::Current()) {
+    w->GetOrAddSystem<SavedDataFlushSystem>().Add(this);
+    registered_ = true;
+  }
+}
+
+void SavedDataControllerBase::SetMinWriteInterval(std::chrono::milliseconds d) {
+  minWriteInterval_ = d;
+  if (writer_) writer_->set_minInterval(d);
+}
+
+SaveFileWriter& SavedDataControllerBase::Writer() {
+  if (!writer_)
+    writer_ = std::make_unique<SaveFileWriter>(PersitantDataUtils::GetFullPersitantPath(dataPath), minWriteInterval_);
+  return *writer_;
+}
+
+void SavedDataControllerBase::SaveData() {
+  try {
+    onStoredPlayerDataUpdated.Invoke();
+  } catch (const std::exception& e) {
+    eng::Debug::LogException(std::string("onStoredPlayerDataUpdated: ") + e.what(), this);
+  } catch (...) {
+    eng::Debug::LogException("onStoredPlayerDataUpdated: unknown error", this);
+  }
+  if (!HasRecord()) LoadRecord();
+  changed_ = true;
+  RegisterForFrameEnd();
+}
+
+void SavedDataControllerBase::HandOver() {
+  if (!changed_ || !HasRecord()) return;
+  changed_ = false;
+  if (blocked_) return;
+  std::string text;
+  try {
+    text = SerializeRecord();
+  } catch (const std::exception& e) {
+    eng::Debug::LogError(std::string("Saved data could not be serialised: ") + e.what(), this);
+    return;
+  }
+  Writer().Post(std::move(text));
+}
+
+void SavedDataControllerBase::ReportFailures() {
+  if (!writer_ || !writer_->HasFailures()) return;
+  for (const auto& e : writer_->TakeFailures()) PersitantDataUtils::LogWriteFailure(writer_->path(), e);
+}
+
+void SavedDataControllerBase::OnFrameEnd() {
+  if (needSave) {
+    needSave = false;
+    SaveData();
+  }
+  HandOver();
+  ReportFailures();
+}
+
+void SavedDataControllerBase::WaitForWriter() {
+  if (writer_) writer_->Flush();
+  ReportFailures();
+}
+
+bool SavedDataControllerBase::Flush() {
+  if (needSave) {
+    needSave = false;
+    SaveData();
+  }
+  HandOver();
+  const bool ok = writer_ ? writer_->Flush() : !changed_;
+  ReportFailures();
+  return ok;
+}
+
+void SavedDataControllerBase::LoadRecord() {
+  const std::string path = PersitantDataUtils::GetFullPersitantPath(dataPath);
+  LoadFailure main;
+  if (LoadRecordFrom(path, main)) return;
+  if (main.exists) eng::Debug::LogError("Saved data is unreadable: " + main.error, this);
+
+  const std::string bak = PersitantDataUtils::BackupPath(path);
+  LoadFailure backup;
+  const bool fromBackup = LoadRecordFrom(bak, backup);
+  if (!fromBackup && backup.exists) eng::Debug::LogError("Saved data backup is unreadable: " + backup.error, this);
+
+  if (main.exists) {
+    const std::string kept = PersitantDataUtils::SetAside(path, main.read ? &main.bytes : nullptr);
+    if (kept.empty()) {
+      blocked_ = true;
+      eng::Debug::LogError("Saved data " + path +
+                               " could not be moved aside; it is left as it is and nothing is saved over it "
+                               "until the game restarts",
+                           this);
+    } else {
+      eng::Debug::LogWarning("Unreadable saved data kept as " + kept, this);
+    }
+  }
+  if (fromBackup) {
+    eng::Debug::LogWarning("Saved data loaded from the backup " + bak + " instead of " + path, this);
+  } else {
+    if (backup.exists) {
+      // Keep it too: the next saves rotate the backup.
+      const std::string kept = PersitantDataUtils::SetAside(bak, backup.read ? &backup.bytes : nullptr);
+      if (!kept.empty()) eng::Debug::LogWarning("Unreadable saved data backup kept as " + kept, this);
+    }
+    MakeInitialRecord();
+  }
+  // A readable file exists again as soon as the writer gets to it.
+  SaveData();
+  HandOver();
+}
+
+}  // namespace Ovix::MoxaToolkit::Inventory
