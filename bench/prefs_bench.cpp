@@ -1,9 +1,9 @@
 // Prefs figures: the cost a caller pays for one Set, and a frame that flushes one change.
-#include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/core/core.h"
 

@@ -10,12 +10,11 @@
 #include <vector>
 
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "engine/testing/temp_dir.h"
 
