@@ -1,3 +1,4 @@
+// bench-deps: engine_core engine_serial
 // Engine core figures: template copies, per-frame dispatch, events, routine resumption.
 #include <benchmark/benchmark.h>
 

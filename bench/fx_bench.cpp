@@ -1,3 +1,4 @@
+// bench-deps: toolkit_fx
 // A pooled composite effect played and released, as a landing burst is during a race.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// bench-deps: engine_physics
 // Physics figures: the fused ground's collider build, a ground probe, and one race step.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// bench-deps: toolkit_pooling toolkit_random
 // Pool reuse against plain copying for one 20-node template, and the weighted draw.
 #include <vector>
 

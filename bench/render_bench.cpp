@@ -1,3 +1,4 @@
+// bench-deps: engine_render engine_render_demo
 // Rendering figures, all under SDL's offscreen driver into a framebuffer object (Mesa's
 // llvmpipe here): the CPU cost of submitting a heavy frame, and the demo's frame rate.
 #include <chrono>

@@ -1,3 +1,4 @@
+// bench-deps: app_saved_data
 // Saved game figures: what the main thread spends per save, loading, and how many file writes
 // a burst of saves costs.
 #include <chrono>

@@ -1,3 +1,4 @@
+// bench-deps: track_piste_mesh track_curves
 // Track generation figures: building one section's piste mesh, and the constant-speed lookup.
 #include <cmath>
 #include <memory>

@@ -1,3 +1,4 @@
+// bench-deps: engine_ui
 // Canvas figures, headless (no GL): one frame's canvas work as a windowed frame does it (the
 // layout pass at the start of the frame, then the overlay's update and draw list).
 #include <memory>
