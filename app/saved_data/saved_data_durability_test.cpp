@@ -139,26 +139,29 @@ TEST(SavedDataDurabilityTest, AFailedWriteKeepsTheOldFileAndTheNextSaveRetries) 
   auto* c = eng::GameObject::Create("Saved")->AddComponent<SavedDataController>();
   c->dataPath = "save.json";
   const std::string file = (dir / "save.json").string();
+  c->SavedData();
+  ASSERT_TRUE(c->Flush());
   c->SavedData().inventory.AddReward(SavedDataTUType::CURRENCY, 5);
   c->SaveData();
-  ASSERT_TRUE(c->Flush());
+  ASSERT_TRUE(c->Flush());  // a backup exists now
   const std::string old = *eng::ReadFile(file);
 
   disk.Fill();
-  for (int i = 0; i < 30; ++i) c->SavedData().playerSkins.customizablesList.push_back({{"Skin" + std::to_string(i)}});
+  // Bigger than the page the backup's rotation frees.
+  for (int i = 0; i < 150; ++i) c->SavedData().playerSkins.customizablesList.push_back({{"Skin" + std::to_string(i)}});
   c->SaveData();
   EXPECT_FALSE(c->Flush());
   disk.Free();
   EXPECT_TRUE(log.Contains("Saving data to " + file + " failed: ")) << (disk.mounted() ? "tmpfs" : "file size limit");
   EXPECT_EQ(*eng::ReadFile(file), old);
-  EXPECT_EQ(c->SavedData().playerSkins.customizablesList.size(), 30u);  // memory keeps the change
+  EXPECT_EQ(c->SavedData().playerSkins.customizablesList.size(), 150u);  // memory keeps the change
 
   c->SavedData().bestScoreDist = 9;
   c->SaveData();
   ASSERT_TRUE(c->Flush());
   SavedData back;
   ASSERT_TRUE(PersitantDataUtils::LoadFromPath(file, back));
-  EXPECT_EQ(back.playerSkins.customizablesList.size(), 30u);
+  EXPECT_EQ(back.playerSkins.customizablesList.size(), 150u);
   EXPECT_EQ(back.bestScoreDist, 9);
 }
 

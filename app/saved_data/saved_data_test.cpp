@@ -9,6 +9,7 @@
 #include "app/saved_data/saved_data_tu.h"
 #include "engine/core/atomic_file.h"
 #include "engine/core/core.h"
+#include "engine/testing/alloc_counter.h"
 #include "engine/testing/temp_dir.h"
 
 namespace {
@@ -201,6 +202,16 @@ TEST_F(SavedDataTest, TheSavesOfAFrameAreWrittenOnceAtItsEnd) {
   EXPECT_FALSE(g.c->needSave);
   ASSERT_TRUE(g.c->Flush());
   EXPECT_NE(Get(save).find(R"("playerRank":12)"), std::string::npos);
+}
+
+TEST_F(SavedDataTest, AFrameWithoutChangesCostsNoAllocation) {
+  Game g(dir.path());
+  g.c->SavedData();
+  g.world->Tick(1.0f / 60.0f);
+  ASSERT_TRUE(g.c->Flush());
+  eng::testing::AllocationCounter count;
+  for (int i = 0; i < 10; ++i) g.world->Tick(1.0f / 60.0f);
+  EXPECT_EQ(count.allocations(), 0);
 }
 
 TEST_F(SavedDataTest, PauseFocusLossAndQuitWaitForTheFile) {

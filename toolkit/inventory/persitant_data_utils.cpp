@@ -131,6 +131,10 @@ std::string PersitantDataUtils::SetAside(const std::string& path, const std::str
   return {};
 }
 
+void PersitantDataUtils::LogReadFailure(const LoadFailure& f) {
+  eng::Debug::LogError("Saved data is unreadable: " + f.error);
+}
+
 void PersitantDataUtils::LogWriteFailure(const std::string& path, const std::string& error) {
   eng::Debug::LogError("Saving data to " + path + " failed: " + error +
                        ". The previous file is kept; the next save tries again.");

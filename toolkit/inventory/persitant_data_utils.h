@@ -22,7 +22,8 @@ class PersitantDataUtils {
   static std::string GetFullPersitantPath(const std::string& subPath);
 
   // Reads and parses <data dir>/subPath into obj, whose current values stand for members the
-  // file lacks. False (obj reset) when there is no file or it cannot be used; failure says why.
+  // file lacks. False (obj reset) when there is no file or it cannot be used (logged as an
+  // error); failure says why.
   template <class T>
   static bool LoadData(const std::string& subPath, T& obj, LoadFailure* failure = nullptr) {
     return LoadFromPath(GetFullPersitantPath(subPath), obj, failure);
@@ -32,17 +33,17 @@ class PersitantDataUtils {
     LoadFailure local;
     LoadFailure& f = failure ? *failure : local;
     eng::Json json;
-    if (!ReadJson(fullPath, json, f)) {
-      obj = T{};
-      return false;
+    bool ok = ReadJson(fullPath, json, f);
+    if (ok) {
+      RecordReader reader(fullPath);
+      eng::JsonIO<T>::Read(obj, json, reader);
+      ok = reader.Finish(f);
     }
-    RecordReader reader(fullPath);
-    eng::JsonIO<T>::Read(obj, json, reader);
-    if (!reader.Finish(f)) {
+    if (!ok) {
       obj = T{};
-      return false;
+      if (f.exists) LogReadFailure(f);
     }
-    return true;
+    return ok;
   }
 
   // Serialises obj and replaces the file at once (atomically, keeping the backup). Logs and
@@ -75,6 +76,7 @@ class PersitantDataUtils {
   // worked: the file is then still in place.
   static std::string SetAside(const std::string& path, const std::string* bytesRead);
   static void LogWriteFailure(const std::string& path, const std::string& error);
+  static void LogReadFailure(const LoadFailure& f);
 
  private:
   // Collects read errors; members this build does not know are only warned about (a newer

@@ -87,7 +87,7 @@ bool SavedDataControllerBase::Flush() {
     SaveData();
   }
   HandOver();
-  const bool ok = writer_ ? writer_->Flush() : !changed_;
+  const bool ok = !blocked_ && (!writer_ || writer_->Flush());
   ReportFailures();
   return ok;
 }
@@ -96,12 +96,10 @@ void SavedDataControllerBase::LoadRecord() {
   const std::string path = PersitantDataUtils::GetFullPersitantPath(dataPath);
   LoadFailure main;
   if (LoadRecordFrom(path, main)) return;
-  if (main.exists) eng::Debug::LogError("Saved data is unreadable: " + main.error, this);
 
   const std::string bak = PersitantDataUtils::BackupPath(path);
   LoadFailure backup;
   const bool fromBackup = LoadRecordFrom(bak, backup);
-  if (!fromBackup && backup.exists) eng::Debug::LogError("Saved data backup is unreadable: " + backup.error, this);
 
   if (main.exists) {
     const std::string kept = PersitantDataUtils::SetAside(path, main.read ? &main.bytes : nullptr);
