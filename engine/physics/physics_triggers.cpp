@@ -9,6 +9,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/bullet_objects.h"
+#include "engine/physics/dynamics_world.h"
 #include "engine/physics/physics_system.h"
 
 namespace eng {
