@@ -56,7 +56,8 @@ PhysicsSystem::PhysicsSystem()
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       ghostPairs_(std::make_unique<btGhostPairCallback>()),
-      pairFilter_(std::make_unique<PairFilter>()) {
+      pairFilter_(std::make_unique<PairFilter>()),
+      manifoldScratch_(std::make_unique<btManifoldArray>()) {
   world_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(ghostPairs_.get());
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());

@@ -13,6 +13,9 @@ class btCollisionObject;
 class btDefaultCollisionConfiguration;
 class btGhostPairCallback;
 class btOverlappingPairCache;
+class btPersistentManifold;
+template <typename T>
+class btAlignedObjectArray;
 class btSequentialImpulseConstraintSolver;
 struct btOverlapFilterCallback;
 
@@ -122,6 +125,7 @@ class PhysicsSystem : public WorldSystem {
   TriggerTracker tracker_;
   std::vector<TriggerTracker::Pair> overlapScratch_;
   std::vector<TriggerTracker::Pair> enteredScratch_;
+  std::unique_ptr<btAlignedObjectArray<btPersistentManifold*>> manifoldScratch_;
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   bool aabbsStale_ = false;  // bodies moved by a step since Bullet's boxes were last updated
 };

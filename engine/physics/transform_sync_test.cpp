@@ -231,7 +231,7 @@ TEST(TransformSync, ASteadyStepAllocatesNothing) {
     PhysicsSystem& physics = PhysicsSystem::Of(world);
     MakeRocks(200);
     MakeBox("Ground", {0, -0.5f, 0}, {40, 1, 40});
-    MakeBox("Gate", {0, 1, 10}, {4, 4, 1}, "Default", true);  // a trigger nothing reaches
+    MakeBox("Zone", {0, 1, 0}, {20, 4, 20}, "Default", true);  // a trigger the ball stays inside
     GameObject* mover = MakeBox("Mover", {0, 5, -10}, {1, 1, 1});
     Rigidbody* ball = MakeBall("Ball", {3, 0.5f, 0});
     ball->set_freezeRotation(true);
