@@ -1,4 +1,5 @@
-// Physics figures: the fused ground's collider build, a ground probe, and one race step.
+// Physics figures: the fused ground's collider build, a ground probe, one race step, and a step
+// among thousands of static colliders.
 #include <cmath>
 
 #include <benchmark/benchmark.h>
