@@ -108,7 +108,7 @@ void PhysicsSystem::SyncTransforms() {
 }
 
 void PhysicsSystem::SyncMovedColliders() {
-  // By index: a rebuild may register nothing, but never trust a range over a live list.
+  // A rebuild registers and unregisters nothing, so these lists hold still.
   for (size_t i = 0; i < taking_.size(); ++i)
     for (size_t k = 0; k < taking_[i]->colliders.size(); ++k) SyncCollider(*taking_[i]->colliders[k], true);
   taking_.clear();

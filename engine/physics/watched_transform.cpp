@@ -75,7 +75,7 @@ void PhysicsSystem::TakeMoves() {
 void PhysicsSystem::SettleWriteBackMoves() {
   // A transform that moved only because a body it rides on was written back has nothing to push:
   // its body is where Bullet put it. Anything else (a kinematic body below a dynamic one, which
-  // the step does not write back) was carried by code's standards and goes to the next step.
+  // the step does not write back) moved as if by code and is pushed by the next step.
   for (detail::WatchedTransform* w : writtenBack_) {
     bool carried = !w->body || w->body->writtenBack_;
     for (const Collider* c : w->colliders) carried = carried && c->body_ && c->body_->writtenBack_;
