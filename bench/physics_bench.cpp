@@ -1,5 +1,8 @@
 // bench-deps: engine_physics
-// Physics figures: the fused ground's collider build, a ground probe, and one race step.
+// Physics figures: the fused ground's collider build, a ground probe, one race step, and a step
+// among thousands of static colliders.
+#include <cmath>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/core/core.h"
@@ -104,5 +107,32 @@ static void BM_PhysicsStep_Race(benchmark::State& state) {
   state.counters["trigger_entries"] = counter->entries;
 }
 BENCHMARK(BM_PhysicsStep_Race);
+
+// A field of static colliders (one the ground, the rest a grid below it that nothing touches)
+// and one body sliding in circles on the ground: what a step costs when almost nothing moves.
+static void BM_PhysicsStep(benchmark::State& state) {
+  World world;
+  const int statics = static_cast<int>(state.range(0));
+  testing::MakeBox("Ground", {0, -0.5f, 0}, {40, 1, 40}, "ground");
+  const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(statics - 1))));
+  for (int k = 0; k < statics - 1; ++k) {
+    const Vector3 p(static_cast<float>(k % side) * 4.0f, -20.0f, static_cast<float>(k / side) * 4.0f);
+    testing::MakeBox("Rock", p, Vector3(1, 1, 1), "ground");
+  }
+  Rigidbody* ball = testing::MakeBall("Ball", {5, 0.5f, 0});
+  PhysicsSystem& physics = PhysicsSystem::Of(world);
+  const float dt = 0.01f;
+  physics.FixedStep(world, dt);
+  float angle = 0;
+  for (auto _ : state) {
+    angle += 0.01f;
+    const Vector3 v = ball->velocity();
+    ball->set_velocity({-std::sin(angle) * 5.0f, v.y, std::cos(angle) * 5.0f});
+    physics.FixedStep(world, dt);
+  }
+  if (ball->position().y < 0) state.SkipWithError("the ball fell through the ground");
+  state.counters["colliders"] = physics.colliderCount();
+}
+BENCHMARK(BM_PhysicsStep)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -13,6 +13,9 @@ namespace eng {
 
 class PhysicsSystem;
 class Rigidbody;
+namespace detail {
+struct WatchedTransform;
+}
 
 // Base of the collision shapes. A collider moves with the nearest Rigidbody on its object or an
 // ancestor (as a part of that body), or is static when there is none. It is in the physics
@@ -28,6 +31,8 @@ class Collider : public Behaviour {
   Rigidbody* attachedRigidbody() const { return body_; }
   // World-space box around the shape as the physics world holds it; empty when not in it.
   Bounds bounds() const;
+  // Whether a collision shape exists: built when the collider first joins the world.
+  bool hasShape() const { return shape_ != nullptr; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -47,6 +52,9 @@ class Collider : public Behaviour {
   virtual Vector3 shapeCenter() const { return Vector3(0.0f); }
   // Triangle of the source mesh for a triangle index reported by Bullet; -1 for primitives.
   virtual int SourceTriangle(int /*bulletTriangle*/) const { return -1; }
+  // True when the shape is built from data that can change without the collider hearing of it
+  // (a Mesh, through its version): checked every step rather than in the bounded audit.
+  virtual bool ShapeFollowsSharedData() const { return false; }
   // Rebuilds at once when in the world, so queries see parameter changes immediately.
   void Refresh();
 
@@ -62,7 +70,7 @@ class Collider : public Behaviour {
   bool attachedAsTrigger_ = false;
   Vector3 builtScale_{1.0f};
   Vector3 attachedCenter_{0.0f};
-  uint64_t syncedVersion_ = 0;
+  detail::WatchedTransform* watch_ = nullptr;  // set while registered
   int syncedLayer_ = -1;
   // Placement relative to body_ (compound parts and body triggers).
   Vector3 localPosition_{0.0f};

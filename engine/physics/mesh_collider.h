@@ -23,6 +23,7 @@ class MeshCollider : public Collider {
  protected:
   std::unique_ptr<btCollisionShape> BuildShape(const Vector3& lossyScale) override;
   bool ShapeOutdated() const override;
+  bool ShapeFollowsSharedData() const override { return true; }
   int SourceTriangle(int bulletTriangle) const override;
 
  private:

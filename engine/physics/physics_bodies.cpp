@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/bullet_objects.h"
+#include "engine/physics/dynamics_world.h"
 #include "engine/physics/physics_internal.h"
 #include "engine/physics/physics_system.h"
 
@@ -18,6 +19,7 @@ void PhysicsSystem::Register(Rigidbody& rb) {
   DS_ASSERT(!rb.system_, "Rigidbody registered twice");
   rb.system_ = this;
   bodies_.push_back(&rb);
+  Watch(rb);
   Transform& t = rb.transform();
   rb.compound_ = std::make_unique<btCompoundShape>();
   btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, rb.compound_.get(), btVector3(1, 1, 1));
@@ -27,7 +29,7 @@ void PhysicsSystem::Register(Rigidbody& rb) {
   rb.body_ = std::make_unique<btRigidBody>(info);
   rb.body_->setUserPointer(&rb);
   rb.body_->setUserIndex(bt::kBody);
-  rb.syncedVersion_ = t.version();
+  rb.poseChanged_ = false;
   rb.appliedDampingDt_ = 0;
   UpdateBodySettings(rb);
   if (!rb.isKinematic_) {
@@ -57,6 +59,7 @@ void PhysicsSystem::Unregister(Rigidbody& rb) {
   rb.body_.reset();
   rb.compound_.reset();
   detail::EraseValue(bodies_, &rb);
+  Unwatch(rb);
   rb.system_ = nullptr;
   // Left behind: static, or parts of a body further up.
   for (Collider* c : parts)

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/bullet_objects.h"
+#include "engine/physics/dynamics_world.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/raycast_hit.h"
 

@@ -12,8 +12,10 @@
 #include "engine/core/world.h"
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/bullet_objects.h"
+#include "engine/physics/dynamics_world.h"
 #include "engine/physics/internal_edges.h"
 #include "engine/physics/physics_internal.h"
+#include "engine/physics/watched_transform.h"
 
 namespace eng {
 
@@ -54,9 +56,9 @@ PhysicsSystem::PhysicsSystem()
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       ghostPairs_(std::make_unique<btGhostPairCallback>()),
-      pairFilter_(std::make_unique<PairFilter>()) {
-  world_ =
-      std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+      pairFilter_(std::make_unique<PairFilter>()),
+      manifoldScratch_(std::make_unique<btManifoldArray>()) {
+  world_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(ghostPairs_.get());
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
   world_->setGravity(bt::ToBt(gravity_));
@@ -83,8 +85,11 @@ void PhysicsSystem::set_gravity(const Vector3& g) {
 
 void PhysicsSystem::FixedStep(World&, float dt) {
   if (!(dt > 0)) return;
+  TakeMoves();
   for (Rigidbody* rb : bodies_) SyncBody(*rb, dt, true);
-  for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+  SyncMovedColliders();
+  for (size_t i = 0; i < sourced_.size(); ++i) SyncCollider(*sourced_[i], false);
+  Audit(kAuditPerStep);
   for (Rigidbody* rb : bodies_) PlaceBodyTriggers(*rb);
   world_->stepSimulation(dt, 0);
   WriteBack();
@@ -93,11 +98,28 @@ void PhysicsSystem::FixedStep(World&, float dt) {
 }
 
 void PhysicsSystem::SyncTransforms() {
+  TakeMoves();
   for (Rigidbody* rb : bodies_) SyncBody(*rb, 0, false);
-  for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+  SyncMovedColliders();
+  Audit(colliders_.size());
   for (Rigidbody* rb : bodies_) PlaceBodyTriggers(*rb);
   world_->updateAabbs();
   aabbsStale_ = false;
+}
+
+void PhysicsSystem::SyncMovedColliders() {
+  // A rebuild registers and unregisters nothing, so these lists hold still.
+  for (size_t i = 0; i < taking_.size(); ++i)
+    for (size_t k = 0; k < taking_[i]->colliders.size(); ++k) SyncCollider(*taking_[i]->colliders[k], true);
+  taking_.clear();
+}
+
+void PhysicsSystem::Audit(size_t count) {
+  count = std::min(count, colliders_.size());
+  for (size_t k = 0; k < count; ++k) {
+    if (auditCursor_ >= colliders_.size()) auditCursor_ = 0;
+    SyncCollider(*colliders_[auditCursor_++], false);
+  }
 }
 
 void PhysicsSystem::SyncBody(Rigidbody& rb, float dt, bool motion) {
@@ -108,13 +130,13 @@ void PhysicsSystem::SyncBody(Rigidbody& rb, float dt, bool motion) {
       UpdateBodySettings(rb);
   }
   btRigidBody& b = *rb.body_;
-  Transform& t = rb.transform();
-  if (t.version() != rb.syncedVersion_) {
+  if (rb.poseChanged_) {
     // Written by code: a teleport, which keeps the velocity of a dynamic body.
+    const Transform& t = rb.transform();
     btTransform pose = bt::Pose(t.position(), t.rotation());
     b.setWorldTransform(pose);
     b.setInterpolationWorldTransform(pose);
-    rb.syncedVersion_ = t.version();
+    rb.poseChanged_ = false;
     world_->updateSingleAabb(&b);
   }
   if (!motion) return;
@@ -149,18 +171,18 @@ void PhysicsSystem::SetPoseInBody(Collider& c, const Vector3& center, const Quat
   c.localRotation_ = glm::normalize(inv * rot);
 }
 
-void PhysicsSystem::SyncCollider(Collider& c) {
+void PhysicsSystem::SyncCollider(Collider& c, bool moved) {
   if (c.isTrigger_ != c.attachedAsTrigger_ || c.ShapeOutdated() || c.shapeCenter() != c.attachedCenter_) {
     Rebuild(c);
     return;
   }
-  Transform& t = c.transform();
-  if (t.version() != c.syncedVersion_) {
+  if (moved) {
+    const Transform& t = c.transform();
+    // Scaled, or moved under another body (or out from under one): built and placed again.
     if (t.lossyScale() != c.builtScale_ || FindBody(c) != c.body_) {
       Rebuild(c);
       return;
     }
-    c.syncedVersion_ = t.version();
     if (c.shape_) {
       const Vector3 center = t.TransformPoint(c.shapeCenter());
       const Quaternion rot = t.rotation();
@@ -197,17 +219,18 @@ void PhysicsSystem::PlaceBodyTriggers(Rigidbody& rb) {
 }
 
 void PhysicsSystem::WriteBack() {
+  // The transforms this moves (and their descendants) report to writtenBack_, not moved_.
+  writingBack_ = true;
   for (Rigidbody* rb : bodies_) {
     if (rb->isKinematic_ && !rb->movedByCode_) continue;
     rb->movedByCode_ = false;
+    rb->writtenBack_ = true;
     const btTransform& w = rb->body_->getWorldTransform();
-    Transform& t = rb->transform();
-    t.SetPositionAndRotation(bt::FromBt(w.getOrigin()), bt::FromBt(w.getRotation()));
-    // The parts moved with the body: nothing for the next step to push back.
-    rb->syncedVersion_ = t.version();
-    for (Collider* c : rb->parts_) c->syncedVersion_ = c->transform().version();
-    for (Collider* c : rb->triggers_) c->syncedVersion_ = c->transform().version();
+    rb->transform().SetPositionAndRotation(bt::FromBt(w.getOrigin()), bt::FromBt(w.getRotation()));
   }
+  writingBack_ = false;
+  SettleWriteBackMoves();
+  for (Rigidbody* rb : bodies_) rb->writtenBack_ = false;
 }
 
 // ---------------------------------------------------------------- colliders
@@ -223,6 +246,8 @@ void PhysicsSystem::Register(Collider& c) {
   DS_ASSERT(!c.system_, "Collider registered twice");
   c.system_ = this;
   colliders_.push_back(&c);
+  if (c.ShapeFollowsSharedData()) sourced_.push_back(&c);
+  Watch(c);
   Attach(c);
 }
 
@@ -231,6 +256,8 @@ void PhysicsSystem::Unregister(Collider& c) {
   Detach(c);
   tracker_.Forget(&c);
   detail::EraseValue(colliders_, &c);
+  detail::EraseValue(sourced_, &c);
+  Unwatch(c);
   c.system_ = nullptr;
 }
 
@@ -252,7 +279,6 @@ void PhysicsSystem::Attach(Collider& c) {
     c.built_ = true;
     c.builtScale_ = scale;
   }
-  c.syncedVersion_ = t.version();
   c.syncedLayer_ = layer;
   c.attachedAsTrigger_ = c.isTrigger_;
   c.attachedCenter_ = c.shapeCenter();

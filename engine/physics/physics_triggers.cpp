@@ -9,6 +9,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/bullet_objects.h"
+#include "engine/physics/dynamics_world.h"
 #include "engine/physics/physics_system.h"
 
 namespace eng {
@@ -17,7 +18,7 @@ void PhysicsSystem::CollectOverlaps(Collider& trigger, btOverlappingPairCache& c
                                     std::vector<TriggerTracker::Pair>& out) {
   auto* ghost = static_cast<btGhostObject*>(trigger.object_.get());
   if (ghost->getNumOverlappingObjects() == 0) return;
-  btManifoldArray manifolds;
+  btManifoldArray& manifolds = *manifoldScratch_;  // kept: a step allocates nothing
   for (int i = 0; i < ghost->getNumOverlappingObjects(); ++i) {
     btCollisionObject* other = ghost->getOverlappingObject(i);
     // The world's own narrow phase already computed this pair's contacts during the step.

@@ -13,6 +13,9 @@ namespace eng {
 
 class Collider;
 class PhysicsSystem;
+namespace detail {
+struct WatchedTransform;
+}
 
 // How AddForce changes the velocity at the next step (m = mass, dt = step length).
 enum class ForceMode {
@@ -107,10 +110,12 @@ class Rigidbody : public Behaviour {
   PhysicsSystem* system_ = nullptr;
   std::unique_ptr<btCompoundShape> compound_;
   std::unique_ptr<btRigidBody> body_;
-  std::vector<Collider*> parts_;     // solid colliders in the compound
-  std::vector<Collider*> triggers_;  // trigger colliders riding on the body
-  uint64_t syncedVersion_ = 0;
-  bool movedByCode_ = false;  // kinematic pose set since the last write-back
+  std::vector<Collider*> parts_;               // solid colliders in the compound
+  std::vector<Collider*> triggers_;            // trigger colliders riding on the body
+  detail::WatchedTransform* watch_ = nullptr;  // set while registered
+  bool poseChanged_ = false;                   // Transform written by code since the last push: teleport
+  bool writtenBack_ = false;                   // pose written to the Transform by the current step
+  bool movedByCode_ = false;                   // kinematic pose set since the last write-back
   bool hasTargetPosition_ = false;
   bool hasTargetRotation_ = false;
   Vector3 targetPosition_{0.0f};
