@@ -10,7 +10,9 @@
 #include "app/zindle/publisher_sdk_service.h"
 #include "app/zindle/recording_publisher_sdk.h"
 #include "engine/core/core.h"
+#include "engine/serial/resources.h"
 #include "engine/testing/temp_dir.h"
+#include "meta/upgrades/register_meta_upgrades.h"
 #include "meta/upgrades/upgradable_active_at_level.h"
 #include "meta/upgrades/upgradable_controller.h"
 #include "meta/upgrades/upgradable_float_value.h"
@@ -330,6 +332,47 @@ TEST_F(UpgradesTest, SceneComponentsFollowTheStatisticLevel) {
   EXPECT_FALSE(part->activeSelf());
   rate->type = "missing";
   EXPECT_EQ(rate->GetValue(), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped statistics: every table covers the 30 levels, prices and values never go down,
+// and the rider's starting speed and fuel are where the game's tuning expects them.
+TEST(ShippedUpgrades, TablesCoverEveryLevelAndOnlyGrow) {
+  RegisterMetaUpgrades();
+  eng::World world;
+  eng::LogCapture log;
+  const UpgradableDef* def = eng::Resources::Load<UpgradableDef>("defs/upgrades/upgradable_def");
+  ASSERT_NE(def, nullptr);
+  EXPECT_EQ(log.Count(eng::LogType::Error) + log.Count(eng::LogType::Warning), 0);
+  std::vector<std::string> ids;
+  for (const auto& ref : def->listStatsFixe) {
+    ASSERT_TRUE(ref);
+    const UpgradableStat& s = *ref;
+    SCOPED_TRACE(s.typeId);
+    ids.push_back(s.typeId);
+    EXPECT_EQ(s.maxLevel, 30);
+    EXPECT_GE(s.costs.size(), 30u);
+    ASSERT_EQ(s.listStats.size(), 1u);
+    const UpgradableStatLevels& t = s.listStats[0];
+    EXPECT_EQ(t.name, s.typeId) << "gameplay reads the table named after the statistic";
+    for (int32_t l = 1; l < s.maxLevel; ++l) {
+      EXPECT_GT(s.GetCostForLevel(l), s.GetCostForLevel(l - 1)) << l;
+      EXPECT_GE(t.GetValue(l), t.GetValue(l - 1)) << l;
+    }
+    EXPECT_GT(t.GetValue(s.maxLevel - 1), t.GetValue(0));
+  }
+  EXPECT_EQ(ids,
+            (std::vector<std::string>{"maxSpeed", "acceleration", "fuel", "boostArrow", "boostPerfect", "income"}));
+  const UpgradableStat& speed = *def->listStatsFixe[0];
+  EXPECT_EQ(speed.GetCostForLevel(0), 50);
+  EXPECT_FLOAT_EQ(speed.listStats[0].GetValue(0), 27.0f);
+  EXPECT_FLOAT_EQ(speed.listStats[0].GetValue(29), 60.0f);
+  const UpgradableStat& fuel = *def->listStatsFixe[2];
+  EXPECT_FLOAT_EQ(fuel.listStats[0].GetValue(0), 3.0f);
+  EXPECT_FLOAT_EQ(fuel.listStats[0].GetValue(29), 10.0f);
 }
 
 }  // namespace
