@@ -1,0 +1,224 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/reflect_refs.h"
+#include "engine/math/color.h"
+#include "engine/math/types.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/rigidbody.h"
+#include "meta/upgrades/upgradable_stat_accessor.h"
+
+class CharacterSkin;
+class LevelsHandler;
+class UpgradableController;
+
+// The rider's physics. It moves along its heading at a scalar speed of its own; Bullet only
+// handles its height (gravity, slopes, jumps). Holding dives (in the air, burning fuel, for
+// speed), dragging steers, releasing on the ground jumps; each landing after a real jump is
+// judged from the slope under the rider. The frame update (ground contact, judgement,
+// animation) is driven by Player; the physics step is this component's own.
+class PlayerMovement : public eng::Behaviour {
+ public:
+  // Tuning, in world units, seconds and degrees.
+  float fallYThreshold = -5;
+  float diveForce = 20;
+  float gravityMultiplier = 1.2f;
+  float minDiveHeight = 2.5f;
+  UpgradableStatAccessor speedBoostValue;
+  float BoostArrowDuration = 2;
+  UpgradableStatAccessor maxSpeedValue;
+  float speedMaxAdd = 20;
+  eng::LayerMask groundLayer;
+  float coyoteTime = 0.15f;
+  float groundCheckDistance = 1.2f;
+  float forceJumpRelease = 10;
+  float fuelConsoJump = 1;
+  float smoothTimeRot = 0.1f;
+  float maxTurnAngle = 90;
+  float ratioScreenMaxAngle = 1;
+  UpgradableStatAccessor accelerationValue;
+  float speedAccelerationGround = 1;
+  float speedAccelerationAir = 1;
+  float speedDeccelerationGround = 2;
+  float speedDeccelerationAir = 2;
+  UpgradableStatAccessor boostPerfect;
+  bool canDiveWithoutFuel = true;
+  float BoostPerfectDuration = 1;
+  float coyoteTimeDive = 0.6f;
+  float diveSpeedLoss = 3;
+  float intensityShakeCamGood = 0.75f;
+  float intensityShakeCamBad = 0.75f;
+  float timeShakeCamHitGround = 0.5f;
+  bool showDebug = false;
+  bool takeDirVectorToAngle = false;
+  float coyoteTimeObstacle = 0.5f;
+  float diveSpeedLossObstacle = 3;
+  float intensityShaleCamObstacle = 1.5f;
+  float timeShakeCamObstacleGround = 0.5f;
+  UpgradableStatAccessor fuelValue;
+  float speedConsumeFuel = 1;
+  float smoothTimeTilt = 0.1f;
+  float smoothTimeTiltAir = 0.1f;
+  float maxAirTilt = 30;
+
+  template <class V>
+  void Reflect(V& v) {
+    eng::Behaviour::Reflect(v);
+    v("fallYThreshold", fallYThreshold);
+    v("diveForce", diveForce);
+    v("gravityMultiplier", gravityMultiplier);
+    v("minDiveHeight", minDiveHeight);
+    v("speedBoostValue", speedBoostValue);
+    v("BoostArrowDuration", BoostArrowDuration);
+    v("maxSpeedValue", maxSpeedValue);
+    v("speedMaxAdd", speedMaxAdd);
+    v("groundLayer", groundLayer);
+    v("coyoteTime", coyoteTime);
+    v("groundCheckDistance", groundCheckDistance);
+    v("forceJumpRelease", forceJumpRelease);
+    v("fuelConsoJump", fuelConsoJump);
+    v("smoothTimeRot", smoothTimeRot);
+    v("maxTurnAngle", maxTurnAngle);
+    v("ratioScreenMaxAngle", ratioScreenMaxAngle);
+    v("accelerationValue", accelerationValue);
+    v("speedAccelerationGround", speedAccelerationGround);
+    v("speedAccelerationAir", speedAccelerationAir);
+    v("speedDeccelerationGround", speedDeccelerationGround);
+    v("speedDeccelerationAir", speedDeccelerationAir);
+    v("boostPerfect", boostPerfect);
+    v("canDiveWithoutFuel", canDiveWithoutFuel);
+    v("BoostPerfectDuration", BoostPerfectDuration);
+    v("coyoteTimeDive", coyoteTimeDive);
+    v("diveSpeedLoss", diveSpeedLoss);
+    v("intensityShakeCamGood", intensityShakeCamGood);
+    v("intensityShakeCamBad", intensityShakeCamBad);
+    v("timeShakeCamHitGround", timeShakeCamHitGround);
+    v("showDebug", showDebug);
+    v("takeDirVectorToAngle", takeDirVectorToAngle);
+    v("coyoteTimeObstacle", coyoteTimeObstacle);
+    v("diveSpeedLossObstacle", diveSpeedLossObstacle);
+    v("intensityShaleCamObstacle", intensityShaleCamObstacle);
+    v("timeShakeCamObstacleGround", timeShakeCamObstacleGround);
+    v("fuelValue", fuelValue);
+    v("speedConsumeFuel", speedConsumeFuel);
+    v("smoothTimeTilt", smoothTimeTilt);
+    v("smoothTimeTiltAir", smoothTimeTiltAir);
+    v("maxAirTilt", maxAirTilt);
+  }
+
+  // Callbacks.
+  eng::Event<const std::string&, bool> onTriggetActionOnGround;  // ("Perfect", true) / ("Bad", false)
+  eng::Event<float, float> onShakeCam;                           // intensity, duration
+  eng::Event<> onBoostEffect;
+  eng::Event<> onGameOver;       // out of fuel and speed
+  eng::Event<> onGameOverWater;  // fell below fallYThreshold
+  eng::Event<> onForceGameOver;  // hit a deadly obstacle
+
+  // Set by the match.
+  float startPosZ = 0;
+  float finishPosZ = 0;
+  float perfectAngleThreshold = 0;
+  float loseAngleThreshold = 0;
+
+  void Setup(CharacterSkin* skin);
+  void Go();
+  void TryDiving(bool down);
+  void TryJump();
+  void OnInputStart() { dragStartYRotation = targetYRotation; }
+  void UpdateDragDeltaX(float dx, float ratioX) {
+    dragDeltaX = dx;
+    screenRatioX = ratioX;
+  }
+  void SetThresholdAngle(float perfect, float lose) {
+    perfectAngleThreshold = perfect;
+    loseAngleThreshold = lose;
+  }
+  void AddFuel(float fuel);
+  void TakeBoost();
+  void TakeObstacle(bool gameover);
+  void InpulseBoostPerfectPlayer();
+  void Win();
+  void Stop();
+  void GameOverWater();
+  void OutOfFuelGameOver();
+
+  // The per-frame part, called by Player.
+  void UpdatePlayerMovement();
+  void FixedUpdate() override;
+
+  int32_t GetPositionZ();
+  int32_t GetMaxFuel();
+  float GetMaxSpeed();
+  float GetMaxSpeedGlobal() { return GetMaxSpeed() + speedMaxAdd; }
+  float GetSpeedBoost();
+  float GetSpeedBoostPerfect();
+  float GetAccelerationRatio();
+  float GetDistanceToGround() const;
+  static float NormalizeAngle(float angle);
+  void CheckNeedDisableParticleBoost();
+
+  bool canMove() const { return canMove_; }
+  float currentSpeed() const { return currentSpeed_; }
+  void set_currentSpeed(float s) { currentSpeed_ = s; }
+  bool isGrounded() const { return isGrounded_; }
+  bool isDiving() const { return isDiving_; }
+  float currentFuel() const { return currentFuel_; }
+  void set_currentFuel(float f) { currentFuel_ = f; }
+  int32_t positionZ() const { return positionZ_; }
+  float ratioFuel() { return currentFuel_ / static_cast<float>(GetMaxFuel()); }
+  float ratioDistance() const { return static_cast<float>(positionZ_) / finishPosZ; }
+  bool inBoost() const { return isBoostArrowActive || isBoostPerfectActive; }
+
+  // The last judged landing, for the debug view and tests.
+  float lastLandingAngle() const { return lastLandingAngle_; }
+  const char* lastLandingResult() const { return lastLandingResult_; }
+
+  // Run-time state (not stored).
+  eng::ObjectRef<eng::Rigidbody> rb;
+  eng::ObjectRef<CharacterSkin> skin;
+  bool wasGrounded = false;
+  float groundedTimer = 0;
+  float diveTimer = 0;
+  bool isBoostArrowActive = false;
+  float boostArrowTimer = 0;
+  bool isBoostPerfectActive = false;
+  float boostPerfectTimer = 0;
+  bool isSlowedByObstacle = false;
+  float obstacleTimer = 0;
+  float dragDeltaX = 0;
+  float screenRatioX = 0;
+  float dragStartYRotation = 0;
+  float targetYRotation = 0;
+  float currentYRotVelocity = 0;
+  eng::Vector3 initialForward{0, 0, 1};
+  float lastGroundTilt = 0;
+  bool wasGroundedTilt = true;
+
+ private:
+  LevelsHandler* GetLevelsHandler();
+  float Stat(const UpgradableStatAccessor& a);
+  void CheckGround();
+  void UpdateAnimator();
+  void RecoverSpeed(float dt);
+  void MoveForward();
+  void RotatePlayer(float dt);
+  void ApplyGravity();
+  void UpdateConsumeFuel(float dt);
+  void UpdateTilt(float dt);
+  void ApplyDive();
+
+  bool canMove_ = false;
+  float currentSpeed_ = 0;
+  bool isGrounded_ = true;
+  bool isDiving_ = false;
+  float currentFuel_ = 0;
+  int32_t positionZ_ = 0;
+  float lastLandingAngle_ = 0;
+  const char* lastLandingResult_ = "";
+  // The controller, not its handler: a data reset gives the controller a new handler.
+  eng::ObjectRef<UpgradableController> upgrades_;
+  bool upgradesSearched_ = false;
+};

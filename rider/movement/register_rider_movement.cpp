@@ -1,0 +1,6 @@
+#include "rider/movement/register_rider_movement.h"
+
+#include "engine/core/component_type.h"
+#include "rider/movement/player_movement.h"
+
+void RegisterRiderMovement() { eng::ComponentRegistry::Register<PlayerMovement>(); }
