@@ -7,6 +7,7 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/serial/json_text.h"
 #include "engine/serial/resources.h"
 #include "engine/serial/tree_reader.h"
 
@@ -14,8 +15,8 @@ namespace eng {
 
 namespace {
 
-const std::vector<std::string> kNodeKeys = {"name",       "active",   "layer",    "tag",      "transform",
-                                            "components", "children", "template", "overrides"};
+// Deeper trees are an error; the JSON depth limit and the store's nesting limit bound the rest.
+constexpr int kMaxNodeDepth = 100;
 
 void ReadTransform(Transform& t, const Json& j, TreeReader& r) {
   if (!j.is_object()) {
@@ -68,6 +69,8 @@ void ReadComponents(GameObject& go, const Json& j, TreeReader& r, bool mergeExis
     if (!c) c = go.AddComponent(*type);
     FieldList fields;
     type->collect(*c, fields);
+    CheckFieldNamesFree(fields, type->fullName);
+    TreeReader::OwnerScope owner(r, *c);
     ReadFields(fields, cj, r, {"type"});
   }
 }
@@ -146,16 +149,26 @@ GameObject* ReadNode(const Json& j, Scene& scene, Transform* parent, TreeReader&
     r.Error(std::string("expected a node object, found ") + j.type_name());
     return nullptr;
   }
+  if (r.nodeDepth >= kMaxNodeDepth) {
+    r.Error("nodes nested deeper than " + std::to_string(kMaxNodeDepth) + " levels; this node is skipped");
+    return nullptr;
+  }
+  struct Deeper {
+    int& d;
+    explicit Deeper(int& d) : d(++d) {}
+    ~Deeper() { --d; }
+  } deeper(r.nodeDepth);
   GameObject* go = nullptr;
   bool isInstance = false;
   if (j.contains("template")) {
     SerialReader::Scope sc(r, "template");
     const Json& t = j["template"];
-    GameObject* tpl = t.is_string() ? Resources::LoadTemplate(t.get<std::string>()) : nullptr;
+    std::string why;
+    GameObject* tpl = t.is_string() ? Resources::Store().LoadTemplate(t.get<std::string>(), &why) : nullptr;
     if (!t.is_string())
       r.Error("expected a template path string");
     else if (!tpl)
-      r.Error("missing template \"" + t.get<std::string>() + "\"");
+      r.Error("template \"" + t.get<std::string>() + "\" not loaded: " + why);
     if (tpl) {
       RefRemap remap;
       go = detail::CloneTree(*tpl, scene, parent, remap);
@@ -233,6 +246,7 @@ Json WriteNode(const GameObject& go, TreeWriter& w) {
       FieldList fc, ff;
       c->type().collect(*c, fc);
       c->type().collect(*fresh, ff);
+      CheckFieldNamesFree(fc, c->type().fullName);
       PlainWriter plain;
       for (size_t i = 0; i < fc.size(); ++i) {
         Json v, d;
@@ -262,15 +276,14 @@ GameObject* ReadTree(const Json& j, Scene& scene, Transform* parent, const std::
 }
 
 GameObject* ReadTreeFromText(const std::string& text, const std::string& source) {
-  Json j;
-  try {
-    j = Json::parse(text);
-  } catch (const std::exception& e) {
-    Debug::LogError(source + ": malformed JSON: " + e.what());
+  std::string err;
+  std::optional<Json> j = ParseJsonText(text, &err);
+  if (!j) {
+    Debug::LogError(source + ": " + err);
     return nullptr;
   }
   try {
-    return ReadTree(j, World::Get().assetScene(), nullptr, source);
+    return ReadTree(*j, World::Get().assetScene(), nullptr, source);
   } catch (const std::exception& e) {
     // JSON access never throws on the paths above; this only guards against surprises.
     Debug::LogError(source + ": " + e.what());
@@ -279,13 +292,13 @@ GameObject* ReadTreeFromText(const std::string& text, const std::string& source)
 }
 
 int LoadSceneFromText(const std::string& text, const std::string& source) {
-  Json j;
-  try {
-    j = Json::parse(text);
-  } catch (const std::exception& e) {
-    Debug::LogError(source + ": malformed JSON: " + e.what());
+  std::string err;
+  std::optional<Json> parsed = ParseJsonText(text, &err);
+  if (!parsed) {
+    Debug::LogError(source + ": " + err);
     return 0;
   }
+  const Json& j = *parsed;
   World& w = World::Get();
   Scene staging(&w, false, "Staging");
   TreeReader r(source);
