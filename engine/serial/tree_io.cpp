@@ -16,7 +16,7 @@ namespace eng {
 namespace {
 
 // Deeper trees are an error; the JSON depth limit and the store's nesting limit bound the rest.
-constexpr int kMaxNodeDepth = 100;
+constexpr int kMaxNodeDepth = 64;
 
 void ReadTransform(Transform& t, const Json& j, TreeReader& r) {
   if (!j.is_object()) {
@@ -76,110 +76,134 @@ void ReadComponents(GameObject& go, const Json& j, TreeReader& r, bool mergeExis
 }
 
 GameObject* ReadNode(const Json& j, Scene& scene, Transform* parent, TreeReader& r);
+void ApplyNodeKeys(GameObject& go, const Json& j, Scene& scene, TreeReader& r, bool isInstance);
+
+// ReadNode and ApplyNodeKeys recurse once per tree level; everything with sizeable locals lives
+// in the helpers below, kept out of line so a deep tree costs little stack per level.
+
+// The keys that set one value of the node; false for the others.
+[[gnu::noinline]] bool ApplyValueKey(GameObject& go, const std::string& k, const Json& v, TreeReader& r) {
+  if (k == "name") {
+    if (v.is_string())
+      go.set_name(v.get<std::string>());
+    else
+      r.Error("expected a string");
+  } else if (k == "active") {
+    bool a = go.activeSelf();
+    JsonIO<bool>::Read(a, v, r);
+    go.SetActive(a);
+  } else if (k == "layer") {
+    int l = go.layer();
+    JsonIO<int>::Read(l, v, r);
+    if (l < 0 || l > 31)
+      r.Error("layer must be in 0..31");
+    else
+      go.set_layer(l);
+  } else if (k == "tag") {
+    if (v.is_string())
+      go.set_tag(v.get<std::string>());
+    else
+      r.Error("expected a string");
+  } else if (k == "transform") {
+    ReadTransform(go.transform(), v, r);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+[[gnu::noinline]] void ReportNodeKey(const std::string& k, const Json& v, TreeReader& r) {
+  if (k == "children")
+    r.Error(std::string("expected an array of nodes, found ") + v.type_name());
+  else if (k == "overrides")
+    r.Error("expected an array of {\"path\": ..., node keys}");
+  else
+    r.Error("unknown node key \"" + k + "\"");
+}
+
+[[gnu::noinline]] void ApplyOverride(GameObject& go, const Json& o, Scene& scene, TreeReader& r) {
+  if (!o.is_object() || !o.contains("path") || !o["path"].is_string()) {
+    r.Error("expected an object with a \"path\" string");
+    return;
+  }
+  Transform* target = go.transform().Find(o["path"].get<std::string>());
+  if (!target) {
+    r.Error("override path \"" + o["path"].get<std::string>() + "\" names no node of the instance");
+    return;
+  }
+  Json rest = o;
+  rest.erase("path");
+  ApplyNodeKeys(target->gameObject(), rest, scene, r, true);
+}
 
 void ApplyNodeKeys(GameObject& go, const Json& j, Scene& scene, TreeReader& r, bool isInstance) {
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string& k = it.key();
     const Json& v = it.value();
-    SerialReader::Scope sc(r, k);
     if (k == "template") continue;
-    if (k == "name") {
-      if (v.is_string())
-        go.set_name(v.get<std::string>());
-      else
-        r.Error("expected a string");
-    } else if (k == "active") {
-      bool a = go.activeSelf();
-      JsonIO<bool>::Read(a, v, r);
-      go.SetActive(a);
-    } else if (k == "layer") {
-      int l = go.layer();
-      JsonIO<int>::Read(l, v, r);
-      if (l < 0 || l > 31)
-        r.Error("layer must be in 0..31");
-      else
-        go.set_layer(l);
-    } else if (k == "tag") {
-      if (v.is_string())
-        go.set_tag(v.get<std::string>());
-      else
-        r.Error("expected a string");
-    } else if (k == "transform") {
-      ReadTransform(go.transform(), v, r);
-    } else if (k == "components") {
+    SerialReader::Scope sc(r, k);
+    if (ApplyValueKey(go, k, v, r)) continue;
+    if (k == "components") {
       ReadComponents(go, v, r, isInstance);
-    } else if (k == "children") {
-      if (!v.is_array()) {
-        r.Error("expected an array of nodes");
-        continue;
-      }
+    } else if (k == "children" && v.is_array()) {
       for (size_t i = 0; i < v.size(); ++i) {
         SerialReader::Scope ci(r, std::to_string(i));
         ReadNode(v[i], scene, &go.transform(), r);
       }
-    } else if (k == "overrides") {
-      if (!v.is_array()) {
-        r.Error("expected an array of {\"path\": ..., node keys}");
-        continue;
-      }
+    } else if (k == "overrides" && v.is_array()) {
       for (size_t i = 0; i < v.size(); ++i) {
         SerialReader::Scope oi(r, std::to_string(i));
-        const Json& o = v[i];
-        if (!o.is_object() || !o.contains("path") || !o["path"].is_string()) {
-          r.Error("expected an object with a \"path\" string");
-          continue;
-        }
-        Transform* target = go.transform().Find(o["path"].get<std::string>());
-        if (!target) {
-          r.Error("override path \"" + o["path"].get<std::string>() + "\" names no node of the instance");
-          continue;
-        }
-        Json rest = o;
-        rest.erase("path");
-        ApplyNodeKeys(target->gameObject(), rest, scene, r, true);
+        ApplyOverride(go, v[i], scene, r);
       }
     } else {
-      r.Error("unknown node key \"" + k + "\"");
+      ReportNodeKey(k, v, r);
     }
   }
 }
 
-GameObject* ReadNode(const Json& j, Scene& scene, Transform* parent, TreeReader& r) {
+// A copy of the template named by j["template"], or nullptr (reported).
+[[gnu::noinline]] GameObject* InstantiateTemplate(const Json& j, Scene& scene, Transform* parent, TreeReader& r) {
+  SerialReader::Scope sc(r, "template");
+  const Json& t = j["template"];
+  if (!t.is_string()) {
+    r.Error("expected a template path string");
+    return nullptr;
+  }
+  std::string why;
+  GameObject* tpl = Resources::Store().LoadTemplate(t.get<std::string>(), &why);
+  if (!tpl) {
+    r.Error("template \"" + t.get<std::string>() + "\" not loaded: " + why);
+    return nullptr;
+  }
+  RefRemap remap;
+  return detail::CloneTree(*tpl, scene, parent, remap);
+}
+
+[[gnu::noinline]] GameObject* CreateNode(const Json& j, Scene& scene, Transform* parent) {
+  std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "GameObject";
+  return parent ? GameObject::Create(name, parent) : GameObject::CreateIn(scene, name);
+}
+
+[[gnu::noinline]] bool RefuseNode(const Json& j, TreeReader& r) {
   if (!j.is_object()) {
     r.Error(std::string("expected a node object, found ") + j.type_name());
-    return nullptr;
+    return true;
   }
   if (r.nodeDepth >= kMaxNodeDepth) {
     r.Error("nodes nested deeper than " + std::to_string(kMaxNodeDepth) + " levels; this node is skipped");
-    return nullptr;
+    return true;
   }
-  struct Deeper {
-    int& d;
-    explicit Deeper(int& d) : d(++d) {}
-    ~Deeper() { --d; }
-  } deeper(r.nodeDepth);
-  GameObject* go = nullptr;
-  bool isInstance = false;
-  if (j.contains("template")) {
-    SerialReader::Scope sc(r, "template");
-    const Json& t = j["template"];
-    std::string why;
-    GameObject* tpl = t.is_string() ? Resources::Store().LoadTemplate(t.get<std::string>(), &why) : nullptr;
-    if (!t.is_string())
-      r.Error("expected a template path string");
-    else if (!tpl)
-      r.Error("template \"" + t.get<std::string>() + "\" not loaded: " + why);
-    if (tpl) {
-      RefRemap remap;
-      go = detail::CloneTree(*tpl, scene, parent, remap);
-      isInstance = true;
-    }
-  }
-  if (!go) {
-    std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "GameObject";
-    go = parent ? GameObject::Create(name, parent) : GameObject::CreateIn(scene, name);
-  }
+  return false;
+}
+
+GameObject* ReadNode(const Json& j, Scene& scene, Transform* parent, TreeReader& r) {
+  if (RefuseNode(j, r)) return nullptr;
+  ++r.nodeDepth;
+  GameObject* go = j.contains("template") ? InstantiateTemplate(j, scene, parent, r) : nullptr;
+  bool isInstance = go != nullptr;
+  if (!go) go = CreateNode(j, scene, parent);
   ApplyNodeKeys(*go, j, scene, r, isInstance);
+  --r.nodeDepth;
   return go;
 }
 
