@@ -39,6 +39,7 @@ void TreeReader::Reference(const std::string& path, const std::function<bool(Obj
       Error("in-tree reference \"" + path + "\" outside a component");
       return;
     }
+    pendingOf_[owner_].push_back(pending_.size());
     pending_.push_back({path, ObjectRef<Component>(owner_), FieldBelowOwner(), Pointer()});
     return;
   }
@@ -51,20 +52,25 @@ void TreeReader::Reference(const std::string& path, const std::function<bool(Obj
 }
 
 void TreeReader::Replacing() {
-  if (!owner_ || pending_.empty()) return;
+  if (!owner_) return;
+  auto it = pendingOf_.find(owner_);
+  if (it == pendingOf_.end()) return;
   std::vector<std::string> field = FieldBelowOwner();
-  std::erase_if(pending_, [&](const Pending& p) {
-    return p.owner.get() == owner_ && p.field.size() >= field.size() &&
-           std::equal(field.begin(), field.end(), p.field.begin());
-  });
+  for (size_t i : it->second) {
+    Pending& p = pending_[i];
+    if (p.owner.get() == owner_ && p.field.size() >= field.size() &&
+        std::equal(field.begin(), field.end(), p.field.begin()))
+      p.voided = true;
+  }
 }
 
 void TreeReader::ResolveTreeRefs(GameObject* root) {
   auto pending = std::move(pending_);
   pending_.clear();
+  pendingOf_.clear();
   for (auto& p : pending) {
     Component* owner = p.owner.get();
-    if (!owner) continue;
+    if (!owner || p.voided) continue;
     std::string rel = p.path.substr(1);
     if (!rel.empty() && rel[0] == '/') rel.erase(0, 1);
     Transform* t = root ? (rel.empty() ? &root->transform() : root->transform().Find(rel)) : nullptr;

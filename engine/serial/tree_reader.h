@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -50,6 +51,7 @@ class TreeReader : public SerialReader {
     ObjectRef<Component> owner;
     std::vector<std::string> field;  // pointer segments below the owner
     std::string pointer;             // for messages
+    bool voided = false;             // the field was read again since
   };
   std::vector<std::string> FieldBelowOwner() const;
 
@@ -59,6 +61,7 @@ class TreeReader : public SerialReader {
   Component* owner_ = nullptr;
   size_t ownerDepth_ = 0;
   std::vector<Pending> pending_;
+  std::unordered_map<const Component*, std::vector<size_t>> pendingOf_;  // indexes into pending_
 };
 
 }  // namespace eng
