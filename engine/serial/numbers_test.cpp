@@ -70,8 +70,12 @@ TEST(Numbers, NonFiniteFloatsRoundTripInEveryFloatForm) {
     EXPECT_TRUE(SameFloat(back.curve.keys()[0].value, x) && SameFloat(back.curve.keys()[0].inTangent, x));
     EXPECT_TRUE(SameFloat(back.curve.keys()[1].outTangent, x));
     EXPECT_TRUE(SameFloat(back.rect.x, x) && SameFloat(back.rect.width, x));
-    if (std::isnan(x)) EXPECT_EQ(j["f"], "NaN");
-    if (std::isinf(x)) EXPECT_EQ(j["f"], x > 0 ? "Infinity" : "-Infinity");
+    if (std::isnan(x)) {
+      EXPECT_EQ(j["f"], "NaN");
+    }
+    if (std::isinf(x)) {
+      EXPECT_EQ(j["f"], x > 0 ? "Infinity" : "-Infinity");
+    }
   }
 }
 
