@@ -86,7 +86,7 @@ static void BM_UpdateDispatch10k(benchmark::State& state) {
 BENCHMARK(BM_UpdateDispatch10k);
 
 static void BM_EventInvoke(benchmark::State& state) {
-  struct L {
+  struct L : Object {
     int n = 0;
     void On(int v) { n += v; }
   } ls[8];

@@ -167,8 +167,11 @@ void World::StopRoutine(RoutineRecord* rec) {
 }
 
 void World::StopRoutinesOf(Behaviour& owner) {
-  auto list = owner.routines_;
-  for (RoutineRecord* r : list) {
+  // Taken from the back, so nothing is copied; finishing one may remove its children from the list.
+  auto& list = owner.routines_;
+  while (!list.empty()) {
+    RoutineRecord* r = list.back();
+    list.pop_back();
     if (r->dead) continue;
     if (r->running) {
       r->dead = true;
@@ -178,7 +181,6 @@ void World::StopRoutinesOf(Behaviour& owner) {
     r->parent = nullptr;
     FinishRoutine(r);
   }
-  owner.routines_.clear();
 }
 
 void World::ResumeRoutines(WaitKind phase) {
