@@ -98,8 +98,7 @@ TEST(Routine, NextFrameResumesAfterUpdateOncePerFrameAndEndOfFrameAfterLateUpdat
   w.Tick(0.01f);
   std::vector<std::string> want{"frame", "late", "eof", "frame", "late"};
   EXPECT_EQ(r->marks, want);
-  EXPECT_EQ(r->frames[0], 2);
-  EXPECT_EQ(r->frames[3], 3);
+  EXPECT_EQ(r->frames, (std::vector<int64_t>{2, 2, 2, 3, 3})) << "one frame mark per frame, after that frame's Update";
 }
 
 TEST(Routine, FixedUpdateWaitResumesAfterAPhysicsStep) {
@@ -111,7 +110,7 @@ TEST(Routine, FixedUpdateWaitResumesAfterAPhysicsStep) {
   EXPECT_TRUE(r->marks.empty() || r->marks[0] != "fixed");
   Time::set_timeScale(1);
   w.Tick(0.02f);
-  EXPECT_EQ(r->marks[0], "fixed");
+  EXPECT_EQ(r->marks, (std::vector<std::string>{"fixed"}));
 }
 
 TEST(Routine, AwaitingARoutineWaitsForItToEnd) {
