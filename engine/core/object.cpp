@@ -56,17 +56,24 @@ void ReleaseSlot(uint32_t s) {
 }
 }  // namespace
 
+namespace detail {
+ObjectHandle AcquireHandle() {
+  uint32_t s = AcquireSlot();
+  return {s, g_handles.slots[s].generation};
+}
+void ReleaseHandle(ObjectHandle h) {
+  if (h.alive()) ReleaseSlot(h.slot);
+}
+}  // namespace detail
+
 Object::Object() {
   DS_ASSERT(OnMainThread(), "objects are made on the main thread");
   instanceId_ = g_nextId++;
-  uint32_t s = AcquireSlot();
-  handle_ = {s, detail::g_handles.slots[s].generation};
+  handle_ = detail::AcquireHandle();
 }
 
 Object::~Object() { Kill(); }
 
-void Object::Kill() {
-  if (handle_.alive()) ReleaseSlot(handle_.slot);
-}
+void Object::Kill() { detail::ReleaseHandle(handle_); }
 
 }  // namespace eng

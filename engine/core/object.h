@@ -31,6 +31,11 @@ struct ObjectHandle {
   bool alive() const { return g_handles.slots[slot].generation == generation; }
   bool operator==(const ObjectHandle&) const = default;
 };
+
+// A fresh live handle, and its end (every copy reads dead from then on). Objects use these; so
+// does anything else that hands out weak tokens (routine records).
+ObjectHandle AcquireHandle();
+void ReleaseHandle(ObjectHandle h);
 }  // namespace detail
 
 // Base of everything that lives in the scene or in the asset store. Objects are made and

@@ -54,10 +54,12 @@ World::~World() {
   tearingDown_ = true;
   // Live objects get their OnDisable/OnDestroy, in reverse root order.
   while (!scene_->roots_.empty()) DestroyNow(scene_->roots_.back().get());
-  for (auto& r : routines_)
-    if (r->handle) r->handle.destroy(), r->handle = nullptr;
-  for (auto& r : pendingRoutines_)
-    if (r->handle) r->handle.destroy(), r->handle = nullptr;
+  // Coroutine handles outlive their world safely: every record's token ends here.
+  for (auto* list : {&routines_, &pendingRoutines_})
+    for (auto& r : *list) {
+      if (r->handle) r->handle.destroy(), r->handle = nullptr;
+      detail::ReleaseHandle(r->token);
+    }
   routines_.clear();
   pendingRoutines_.clear();
   assetScene_->roots_.clear();

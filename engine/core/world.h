@@ -112,6 +112,7 @@ class World {
   void Resume(detail::RoutineRecord* rec);
   void FinishRoutine(detail::RoutineRecord* rec);
   void CompactRoutines();
+  std::unique_ptr<detail::RoutineRecord> NewRoutineRecord();
   void CompactBehaviours();
   void ProcessDestroys();
   void DestroyNow(Object* obj);
@@ -147,6 +148,7 @@ class World {
   std::vector<std::unique_ptr<detail::RoutineRecord>> pendingRoutines_;
   bool routinesDirty_ = false;
   std::vector<detail::RoutineRecord*> childStarts_;
+  std::vector<std::unique_ptr<detail::RoutineRecord>> spareRoutines_;  // finished, for reuse
   int64_t fixedStepCount_ = 0;
 
   std::vector<DelayedDestroy> destroyQueue_;
