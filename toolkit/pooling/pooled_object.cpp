@@ -18,10 +18,13 @@ void PooledObject::Release() {
   Notify(&PooledObjectListener::OnRelease);
 }
 
-void PooledObject::CollectListeners(std::vector<Listener>& out) const {
+void PooledObject::CollectListeners(std::vector<Listener>& out) {
   out.clear();
-  // Depth-first pre-order, inactive objects included, on an explicit stack.
-  std::vector<const eng::GameObject*> stack{&gameObject()};
+  // Depth-first pre-order, inactive objects included, on an explicit stack. Rebuilt whenever
+  // the tree changes (a spawner inside it), so it reuses its storage too.
+  auto& stack = walk_;
+  stack.clear();
+  stack.push_back(&gameObject());
   while (!stack.empty()) {
     const eng::GameObject* g = stack.back();
     stack.pop_back();

@@ -34,14 +34,15 @@ class PooledObject : public eng::Behaviour {
   // Calls fn on every listener of the tree, in hierarchy order. The list is cached and rebuilt
   // when the tree's structure version moves (components or children added, removed, reordered).
   void Notify(void (PooledObjectListener::*fn)());
-  void CollectListeners(std::vector<Listener>& out) const;
+  void CollectListeners(std::vector<Listener>& out);
 
   int32_t poolId = -1;
   bool used = true;
-  int32_t usedSlot_ = -1;  // index in the pool's in-use list
+  mutable int32_t usedSlot_ = -1;  // index in the pool's in-use list (pool bookkeeping)
   std::vector<Listener> listeners_;
   uint64_t listenersVersion_ = 0;  // structure version the cache was built at; 0 = never
   int notifying_ = 0;
+  std::vector<const eng::GameObject*> walk_;  // CollectListeners' stack, kept for reuse
 };
 
 }  // namespace Ovix::MoxaToolkit::Pooling

@@ -55,7 +55,7 @@ void PoolsManager::UnmarkUsed(Pool& pool, const PooledObject& obj) {
   if (PooledObject* moved = pool.usedObjets[slot].get(); moved && moved != &obj)
     moved->usedSlot_ = static_cast<int32_t>(slot);
   pool.usedObjets.pop_back();
-  const_cast<PooledObject&>(obj).usedSlot_ = -1;
+  obj.usedSlot_ = -1;
 }
 
 PoolsManager::Pool& PoolsManager::GetPoolFromPrefab(PooledObject& prefab) {
