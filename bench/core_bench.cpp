@@ -61,6 +61,23 @@ static void BM_InstantiateTemplate50(benchmark::State& state) {
 }
 BENCHMARK(BM_InstantiateTemplate50);
 
+// Off and on again for a live 20-node tree with a behaviour on every node.
+static void BM_SetActiveToggle20(benchmark::State& state) {
+  World w;
+  auto* root = GameObject::Create("Root");
+  std::vector<GameObject*> all{root};
+  for (int i = 1; i < 20; ++i)
+    all.push_back(GameObject::Create("N", &all[static_cast<size_t>(i - 1) / 3]->transform()));
+  for (auto* g : all) g->AddComponent<Tick>();
+  w.Tick(0.0f);
+  for (auto _ : state) {
+    root->SetActive(false);
+    root->SetActive(true);
+  }
+  benchmark::DoNotOptimize(root);
+}
+BENCHMARK(BM_SetActiveToggle20);
+
 static void BM_UpdateDispatch10k(benchmark::State& state) {
   World w;
   for (int i = 0; i < 10000; ++i) GameObject::Create("B")->AddComponent<Tick>();
@@ -70,7 +87,7 @@ static void BM_UpdateDispatch10k(benchmark::State& state) {
 BENCHMARK(BM_UpdateDispatch10k);
 
 static void BM_EventInvoke(benchmark::State& state) {
-  struct L {
+  struct L : Object {
     int n = 0;
     void On(int v) { n += v; }
   } ls[8];

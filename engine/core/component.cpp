@@ -33,14 +33,18 @@ Coroutine Behaviour::StartCoroutine(Routine routine) {
 }
 
 void Behaviour::StopCoroutine(const Coroutine& c) {
-  if (!c.token_ || !*c.token_) return;
-  if (World* w = world()) w->StopRoutine(*c.token_);
+  detail::RoutineRecord* rec = c.Live();
+  if (!rec) return;
+  if (World* w = world()) w->StopRoutine(rec);
 }
 
 void Behaviour::StopAllCoroutines() {
   if (World* w = world()) w->StopRoutinesOf(*this);
 }
 
-bool Coroutine::IsRunning() const { return token_ && *token_ && !(*token_)->dead; }
+bool Coroutine::IsRunning() const {
+  detail::RoutineRecord* rec = Live();
+  return rec && !rec->dead;
+}
 
 }  // namespace eng

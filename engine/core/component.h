@@ -41,6 +41,8 @@ class Component : public Object {
 
   // Creation sequence number: the order of callbacks of one kind.
   uint64_t creationSeq() const { return seq_; }
+  // OnDestroy has run or is running; lookups skip such components.
+  bool destroyed() const { return destroyed_; }
 
  protected:
   Component() = default;

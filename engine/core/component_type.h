@@ -3,10 +3,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_kind.h"
 #include "engine/core/reflect.h"
 
 namespace eng {
@@ -21,19 +24,66 @@ struct ComponentType {
   std::unique_ptr<Component> (*create)();
   void (*collect)(Component&, FieldList&);
   bool isBehaviour;
+  uint32_t kinds;  // KindBit of every ComponentKind the type has
+  // Per kind: the component as its ComponentKindMarker<K> base, or null when not of that kind.
+  void* (*asKind[kComponentKindCount])(Component&);
+
+  bool Is(ComponentKind k) const { return (kinds & KindBit(k)) != 0; }
 };
+
+namespace detail {
+template <class T, ComponentKind K>
+constexpr bool HasKind() {
+  if constexpr (K == ComponentKind::Behaviour)
+    return std::is_base_of_v<Behaviour, T>;
+  else
+    return std::is_base_of_v<ComponentKindMarker<K>, T>;
+}
+template <class T, ComponentKind K>
+void* AsKind(Component& c) {
+  if constexpr (K == ComponentKind::Behaviour)
+    return static_cast<Behaviour*>(static_cast<T*>(&c));
+  else
+    return static_cast<ComponentKindMarker<K>*>(static_cast<T*>(&c));
+}
+template <class T, ComponentKind K>
+constexpr auto KindCaster() -> void* (*)(Component&) {
+  if constexpr (HasKind<T, K>())
+    return &AsKind<T, K>;
+  else
+    return nullptr;
+}
+template <class T, size_t... I>
+constexpr uint32_t KindsOf(std::index_sequence<I...>) {
+  return ((HasKind<T, static_cast<ComponentKind>(I)>() ? KindBit(static_cast<ComponentKind>(I)) : 0u) | ...);
+}
+}  // namespace detail
+
+// The component as the interface I of its kind (I derives from ComponentKindMarker), or null:
+// one table lookup, no dynamic_cast.
+template <class I>
+I* ComponentAs(Component& c) {
+  constexpr ComponentKind k = I::kComponentKind;
+  auto cast = c.type().asKind[static_cast<size_t>(k)];
+  return cast ? static_cast<I*>(static_cast<ComponentKindMarker<k>*>(cast(c))) : nullptr;
+}
 
 std::string DemangledName(const std::type_info& t);
 std::string ShortTypeName(const std::string& fullName);
 
 template <class T>
 const ComponentType& ComponentTypeOf() {
-  static const ComponentType type{ShortTypeName(DemangledName(typeid(T))),
-                                  DemangledName(typeid(T)),
-                                  std::type_index(typeid(T)),
-                                  []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-                                  [](Component& c, FieldList& out) { CollectFields(static_cast<T&>(c), out); },
-                                  std::is_base_of_v<Behaviour, T>};
+  static const ComponentType type{
+      ShortTypeName(DemangledName(typeid(T))),
+      DemangledName(typeid(T)),
+      std::type_index(typeid(T)),
+      []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+      [](Component& c, FieldList& out) { CollectFields(static_cast<T&>(c), out); },
+      std::is_base_of_v<Behaviour, T>,
+      detail::KindsOf<T>(std::make_index_sequence<kComponentKindCount>{}),
+      {detail::KindCaster<T, ComponentKind::Behaviour>(), detail::KindCaster<T, ComponentKind::PoolListener>(),
+       detail::KindCaster<T, ComponentKind::Renderer>(), detail::KindCaster<T, ComponentKind::Collider>(),
+       detail::KindCaster<T, ComponentKind::CanvasElement>()}};
   return type;
 }
 

@@ -24,6 +24,7 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     GameObject* go = owned.get();
     go->transform_.parent_ = parent;
     parent->children_.push_back(std::move(owned));
+    parent->gameObject().TouchStructure();
     go->transform_.MarkDirty();
     if (World* w = go->world()) w->OnActivationChanged(*go);
     return go;
@@ -68,6 +69,11 @@ void GameObject::SetActive(bool active) {
   if (World* w = world()) w->OnActivationChanged(*this);
 }
 
+void GameObject::TouchStructure() {
+  for (GameObject* g = this; g; g = g->transform_.parent_ ? g->transform_.parent_->gameObject_ : nullptr)
+    ++g->structureVersion_;
+}
+
 void GameObject::SetSceneRecursive(Scene* s) {
   Scene* old = scene_;
   scene_ = s;
@@ -90,6 +96,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, const ComponentTy
   raw->gameObject_ = this;
   raw->type_ = type;
   components_.push_back(std::move(c));
+  TouchStructure();
   if (World* w = world()) {
     raw->seq_ = w->NextSeq();
     if (IsInLiveScene()) w->OnComponentAdded(raw);

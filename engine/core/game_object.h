@@ -93,6 +93,9 @@ class GameObject : public Object {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   bool IsInLiveScene() const;
+  // Changes whenever a component is added to or removed from this object or a descendant, or a
+  // child is added, removed or reordered anywhere below it: caches of a subtree compare it.
+  uint64_t structureVersion() const { return structureVersion_; }
 
  private:
   friend class Transform;
@@ -112,6 +115,8 @@ class GameObject : public Object {
     for (auto& ch : transform_.children()) ch->CollectInChildren(out, includeInactive);
   }
   void SetSceneRecursive(Scene* s);
+  // Bumps structureVersion on this object and its ancestors.
+  void TouchStructure();
 
   Transform transform_;
   Scene* scene_;
@@ -121,6 +126,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // cached: activeSelf of the chain, and in the live scene
   bool destroyPending_ = false;
+  uint64_t structureVersion_ = 1;
 };
 
 template <class T>

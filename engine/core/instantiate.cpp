@@ -36,8 +36,10 @@ namespace detail {
 GameObject* CloneTree(const GameObject& src, Scene& scene, Transform* parent, RefRemap& remap) {
   std::vector<Pair> pairs;
   GameObject* copy = CloneNode(src, scene, parent, remap, pairs);
+  FieldList fs, fd;
   for (auto& p : pairs) {
-    FieldList fs, fd;
+    fs.clear();
+    fd.clear();
     p.src->type().collect(*p.src, fs);
     p.dst->type().collect(*p.dst, fd);
     for (size_t i = 0; i < fd.size() && i < fs.size(); ++i) fd[i].ops->copy(fd[i].ptr, fs[i].ptr, &remap);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/core.h"
+#include "engine/testing/alloc_counter.h"
 
 using namespace eng;
 
@@ -114,6 +115,7 @@ TEST(Lifecycle, DisabledBehaviourIsAwokenButNotEnabledOrUpdated) {
   EXPECT_EQ(log, (std::vector<std::string>{"A.Awake"}));
   r->set_enabled(true);
   w.Tick(1.0f / 60);
+  ASSERT_GE(log.size(), 3u);
   EXPECT_EQ(log[1], "A.OnEnable");
   EXPECT_EQ(log[2], "A.Start");
   g_pending = nullptr;
@@ -225,4 +227,155 @@ TEST(Lifecycle, ComponentLookupsFollowHierarchyOrderAndActivity) {
   EXPECT_EQ(a1->GetComponentInParent<Recorder>(true), ra1);
   EXPECT_EQ(root->transform().Find("A/A1"), &a1->transform());
   EXPECT_EQ(root->transform().Find("A/Nope"), nullptr);
+}
+
+namespace {
+struct Counter : Behaviour {
+  int updates = 0, enables = 0, disables = 0;
+  void OnEnable() override { ++enables; }
+  void OnDisable() override { ++disables; }
+  void Update() override { ++updates; }
+};
+// Undoes its object's activation change from inside the callback it caused.
+struct Flipper : Counter {
+  bool undoDisable = false, undoEnable = false;
+  void OnDisable() override {
+    Counter::OnDisable();
+    if (undoDisable) {
+      undoDisable = false;
+      gameObject().SetActive(true);
+    }
+  }
+  void OnEnable() override {
+    Counter::OnEnable();
+    if (undoEnable) {
+      undoEnable = false;
+      gameObject().SetActive(false);
+    }
+  }
+};
+}  // namespace
+
+TEST(Lifecycle, ACallbackThatUndoesItsObjectsActivationLeavesTheTreeConsistent) {
+  struct Case {
+    const char* name;
+    bool startActive;  // the parent's state before the change the callback undoes
+  };
+  for (const Case& c : {Case{"OnDisable re-activates", true}, Case{"OnEnable deactivates", false}}) {
+    SCOPED_TRACE(c.name);
+    World w;
+    auto* parent = GameObject::Create("P");
+    auto* flipper = parent->AddComponent<Flipper>();
+    auto* child = GameObject::Create("C", &parent->transform());
+    auto* counter = child->AddComponent<Counter>();
+    parent->SetActive(c.startActive);
+    w.Tick(1.0f / 60);
+    flipper->undoDisable = c.startActive;
+    flipper->undoEnable = !c.startActive;
+    parent->SetActive(!c.startActive);  // undone by the callback
+    EXPECT_EQ(parent->activeSelf(), c.startActive);
+    EXPECT_EQ(child->activeInHierarchy(), c.startActive);
+    EXPECT_EQ(counter->isActiveAndEnabled(), c.startActive);
+    // Every behaviour ends with its callbacks balanced to its state, and updates exactly when active.
+    for (Counter* b : {static_cast<Counter*>(flipper), counter})
+      EXPECT_EQ(b->enables - b->disables, c.startActive ? 1 : 0) << b->gameObject().name();
+    const int before = counter->updates;
+    w.Tick(1.0f / 60);
+    EXPECT_EQ(counter->updates - before, c.startActive ? 1 : 0) << "active and enabled means it updates";
+  }
+}
+
+TEST(Lifecycle, ObjectsInactiveThemselvesKeepTheirStateWhenAParentToggles) {
+  World w;
+  auto* root = GameObject::Create("R");
+  auto* off = GameObject::Create("Off", &root->transform());
+  auto* below = GameObject::Create("Below", &off->transform());
+  auto* on = GameObject::Create("On", &root->transform());
+  off->SetActive(false);
+  auto* cOff = off->AddComponent<Counter>();
+  auto* cBelow = below->AddComponent<Counter>();
+  auto* cOn = on->AddComponent<Counter>();
+  root->SetActive(false);
+  root->SetActive(true);
+  EXPECT_FALSE(off->activeInHierarchy());
+  EXPECT_FALSE(below->activeInHierarchy());
+  EXPECT_TRUE(on->activeInHierarchy());
+  EXPECT_EQ(cOff->enables + cOff->disables + cBelow->enables + cBelow->disables, 0);
+  EXPECT_EQ(cOn->enables, 2);
+  EXPECT_EQ(cOn->disables, 1);
+  // Moving an inactive object under an active parent keeps it, and its subtree, inactive.
+  off->transform().SetParent(&on->transform());
+  EXPECT_FALSE(below->activeInHierarchy());
+  off->SetActive(true);
+  EXPECT_TRUE(below->activeInHierarchy());
+  EXPECT_EQ(cBelow->enables, 1);
+}
+
+TEST(Lifecycle, ACallbackMayDestroyPartOfTheTreeBeingActivated) {
+  World w;
+  struct Killer : Behaviour {
+    GameObject* victim = nullptr;
+    void OnEnable() override {
+      if (victim) World::Get().DestroyImmediate(victim), victim = nullptr;
+    }
+  };
+  auto* root = GameObject::Create("R");
+  auto* a = GameObject::Create("A", &root->transform());
+  auto* b = GameObject::Create("B", &root->transform());
+  auto* killer = a->AddComponent<Killer>();
+  b->AddComponent<Counter>();
+  auto* c = GameObject::Create("C", &b->transform())->AddComponent<Counter>();
+  ObjectRef<Counter> cRef(c);
+  root->SetActive(false);
+  killer->victim = b;
+  root->SetActive(true);  // A's OnEnable destroys B and C before their turn
+  EXPECT_FALSE(cRef);
+  EXPECT_EQ(root->transform().childCount(), 1);
+  w.Tick(1.0f / 60);
+}
+
+TEST(Lifecycle, ToggleAndSteadyFramesAllocateNothing) {
+  World w;
+  struct Looper : Behaviour {
+    int64_t n = 0;
+    Routine Loop() {
+      for (;;) {
+        co_await NextFrame{};
+        ++n;
+        co_await WaitForSeconds(0.01f);
+      }
+    }
+    void Start() override { StartCoroutine(Loop()); }
+  };
+  auto* root = GameObject::Create("Root");
+  std::vector<GameObject*> all{root};
+  for (int i = 1; i < 20; ++i)
+    all.push_back(GameObject::Create("N", &all[static_cast<size_t>(i - 1) / 3]->transform()));
+  for (auto* g : all) g->AddComponent<Counter>();
+  auto* looper = all[5]->AddComponent<Looper>();
+  // Delayed destroys still waiting, and one whose time comes during the measured frames.
+  auto* doomed = GameObject::Create("Doomed");
+  doomed->AddComponent<Counter>();
+  w.Destroy(GameObject::Create("Later"), 100.0f);
+  w.Destroy(doomed, 0.05f);
+  w.Run(2);  // starts run, lists reach their size
+  ObjectRef<GameObject> doomedRef(doomed);
+
+  root->SetActive(false);  // the first walk sizes the scratch lists
+  root->SetActive(true);
+  looper->StartCoroutine(looper->Loop());
+  eng::testing::AllocationCounter count;
+  root->SetActive(false);
+  root->SetActive(true);
+  EXPECT_EQ(count.allocations(), 0) << "SetActive off and on of a 20-node tree";
+
+  looper->StartCoroutine(looper->Loop());  // the routine frame itself is allocated here
+  w.Tick(1.0f / 60);
+  w.Tick(1.0f / 60);
+  count.Restart();
+  w.Run(10);
+  EXPECT_EQ(count.allocations(), 0) << "steady frames with behaviours, routines and delayed destroys";
+  EXPECT_FALSE(doomedRef) << "the delayed destroy happened during the measured frames";
+  EXPECT_GT(looper->n, 0);
+  EXPECT_GE(all[0]->GetComponent<Counter>()->updates, 10);
 }

@@ -45,30 +45,23 @@ class SerialReader {
   // "what" says what was expected; the implementation adds file and pointer.
   virtual void Error(const std::string& what) = 0;
   // A reference written as a string: "#A/B" inside the tree being read, else an asset path.
-  // The setter gets the resolved object (a GameObject for "#" paths and templates, or an
-  // asset) and returns false when it is not of the field's type.
-  virtual void Reference(const std::string& path, std::function<bool(Object*)> setter) = 0;
+  // `assignNow` is only ever called before Reference returns: it gets the resolved object (a
+  // GameObject for templates, or an asset) and returns false when it is not of the field's type.
+  // In-tree references wait until the tree is whole; a reader that supports them remembers the
+  // field by its position (owner and pointer), since the field may move before then.
+  virtual void Reference(const std::string& path, const std::function<bool(Object*)>& assignNow) = 0;
+  // Called as a field's value is about to be replaced (at the current pointer): references read
+  // earlier into it are void.
+  virtual void Replacing() {}
 
   struct Scope {
     Scope(SerialReader& r, const std::string& seg) : r(r) { r.pointer_.push_back(seg); }
     ~Scope() { r.pointer_.pop_back(); }
     SerialReader& r;
   };
-  std::string Pointer() const {
-    std::string p;
-    for (auto& s : pointer_) {
-      p += '/';
-      for (char c : s) {
-        if (c == '~')
-          p += "~0";
-        else if (c == '/')
-          p += "~1";
-        else
-          p += c;
-      }
-    }
-    return p.empty() ? "/" : p;
-  }
+  std::string Pointer() const { return PointerOf(pointer_.data(), pointer_.size()); }
+  const std::vector<std::string>& segments() const { return pointer_; }
+  static std::string PointerOf(const std::string* segs, size_t n);
 
  private:
   std::vector<std::string> pointer_;
@@ -81,10 +74,15 @@ class SerialWriter {
   virtual std::string ReferencePath(const Object* target) = 0;
 };
 
+enum class RefAssign { Done, WrongType, Gone };
+
 struct FieldOps {
   void (*write)(const void* field, Json& out, SerialWriter* w);
   void (*read)(void* field, const Json& in, SerialReader& r);
   void (*copy)(void* dst, const void* src, const RefRemap* remap);
+  // Sets the reference at `path` below the field (list indices and record field names, the
+  // segments of its JSON pointer); Gone when nothing of that shape is there any more.
+  RefAssign (*assignRef)(void* field, const std::string* path, size_t n, Object* target);
 };
 
 struct FieldInfo {
@@ -123,6 +121,8 @@ void CollectFields(T& rec, FieldList& out) {
 namespace detail {
 // Out of line: GCC 12 reports false array-bounds warnings when this string is built inline.
 std::string ExpectedArrayOf(size_t n, const char* what);
+// A list index written as a pointer segment ("12"); nullopt for anything else.
+std::optional<size_t> ParseIndex(const std::string& seg);
 }  // namespace detail
 
 // Plain value: copy is assignment.
@@ -144,59 +144,82 @@ struct JsonIO<bool> : PlainCopy<bool> {
   }
 };
 
+namespace detail {
+// "3000000000 is out of range for this integer field (-2147483648..2147483647)"
+std::string IntegerRangeError(const std::string& value, const std::string& lo, const std::string& hi);
+std::string FloatRangeError(double value);
+}  // namespace detail
+
+// Integers: JSON integers, or numbers with no fractional part, inside the field's range.
 template <class T>
 struct JsonIO<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : PlainCopy<T> {
+  using L = std::numeric_limits<T>;
   static void Write(const T& v, Json& j, SerialWriter*) { j = v; }
   static void Read(T& v, const Json& j, SerialReader& r) {
-    if (j.is_number_integer()) {
-      if constexpr (std::is_unsigned_v<T>) {
-        if (j.is_number_unsigned() || j.get<int64_t>() >= 0) {
-          uint64_t x = j.get<uint64_t>();
-          if (x <= std::numeric_limits<T>::max()) {
-            v = static_cast<T>(x);
-            return;
-          }
-        }
-      } else if (j.is_number_unsigned()) {  // the parser stores non-negative numbers unsigned
-        uint64_t x = j.get<uint64_t>();
-        if (x <= static_cast<uint64_t>(std::numeric_limits<T>::max())) {
-          v = static_cast<T>(x);
-          return;
-        }
-      } else {
-        int64_t x = j.get<int64_t>();
-        if (x >= std::numeric_limits<T>::min() && x <= std::numeric_limits<T>::max()) {
+    if (j.is_number_unsigned()) {  // the parser stores non-negative integers unsigned
+      uint64_t x = j.get<uint64_t>();
+      if (x <= static_cast<uint64_t>(L::max())) {
+        v = static_cast<T>(x);
+        return;
+      }
+      r.Error(detail::IntegerRangeError(std::to_string(x), std::to_string(L::min()), std::to_string(L::max())));
+    } else if (j.is_number_integer()) {
+      int64_t x = j.get<int64_t>();  // negative here
+      if constexpr (std::is_signed_v<T>) {
+        if (x >= static_cast<int64_t>(L::min())) {
           v = static_cast<T>(x);
           return;
         }
       }
-      r.Error("integer out of range");
-    } else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>() &&
-               std::abs(j.get<double>()) < 9e15) {
-      v = static_cast<T>(j.get<double>());
+      r.Error(detail::IntegerRangeError(std::to_string(x), std::to_string(L::min()), std::to_string(L::max())));
+    } else if (j.is_number_float()) {
+      double d = j.get<double>();
+      // [lo, 2^digits) holds exactly the doubles that convert without overflow.
+      const double lo = std::is_signed_v<T> ? -std::ldexp(1.0, L::digits) : 0.0;
+      const double hi = std::ldexp(1.0, L::digits);
+      if (std::floor(d) != d)
+        r.Error("expected an integer, found " + Json(d).dump());
+      else if (!(d >= lo && d < hi))
+        r.Error(detail::IntegerRangeError(Json(d).dump(), std::to_string(L::min()), std::to_string(L::max())));
+      else
+        v = static_cast<T>(d);
     } else {
       r.Error(std::string("expected an integer, found ") + j.type_name());
     }
   }
 };
 
+// Floats: JSON numbers; the values JSON has no number for are the strings "NaN", "Infinity"
+// and "-Infinity", both ways.
 template <class T>
 struct JsonIO<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCopy<T> {
   static void Write(const T& v, Json& j, SerialWriter*) {
-    if (std::isfinite(v))
-      j = v;
+    if (std::isnan(v))
+      j = "NaN";
+    else if (std::isinf(v))
+      j = v > 0 ? "Infinity" : "-Infinity";
     else
-      j = v > 0 ? "Infinity" : (v < 0 ? "-Infinity" : "NaN");
+      j = v;
   }
   static void Read(T& v, const Json& j, SerialReader& r) {
-    if (j.is_number())
+    if (j.is_number_float()) {
+      double d = j.get<double>();
+      if (std::abs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+        r.Error(detail::FloatRangeError(d));
+      else
+        v = static_cast<T>(d);
+    } else if (j.is_number()) {
       v = j.get<T>();
-    else if (j.is_string() && j.get<std::string>() == "Infinity")
+    } else if (j.is_string() && j.get_ref<const std::string&>() == "NaN") {
+      v = std::numeric_limits<T>::quiet_NaN();
+    } else if (j.is_string() && j.get_ref<const std::string&>() == "Infinity") {
       v = std::numeric_limits<T>::infinity();
-    else if (j.is_string() && j.get<std::string>() == "-Infinity")
+    } else if (j.is_string() && j.get_ref<const std::string&>() == "-Infinity") {
       v = -std::numeric_limits<T>::infinity();
-    else
-      r.Error(std::string("expected a number, found ") + j.type_name());
+    } else {
+      r.Error(std::string("expected a number, found ") + j.type_name() +
+              (j.is_string() ? " (the other floats are \"NaN\", \"Infinity\", \"-Infinity\")" : ""));
+    }
   }
 };
 
@@ -257,7 +280,7 @@ struct JsonIO<glm::vec<N, T, Q>> : PlainCopy<glm::vec<N, T, Q>> {
 // Rotations as [x, y, z, w], or as Euler degrees [x, y, z] when written by hand.
 template <>
 struct JsonIO<Quaternion> : PlainCopy<Quaternion> {
-  static void Write(const Quaternion& q, Json& j, SerialWriter*) { j = Json::array({q.x, q.y, q.z, q.w}); }
+  static void Write(const Quaternion& q, Json& j, SerialWriter* w);
   static void Read(Quaternion& q, const Json& j, SerialReader& r);
 };
 
@@ -287,6 +310,11 @@ struct JsonIO<std::vector<T>> {
     d.resize(s.size());
     for (size_t i = 0; i < s.size(); ++i) JsonIO<T>::Copy(d[i], s[i], m);
   }
+  static RefAssign AssignRef(std::vector<T>& v, const std::string* path, size_t n, Object* o) {
+    auto i = n ? detail::ParseIndex(path[0]) : std::nullopt;
+    if (!i || *i >= v.size()) return RefAssign::Gone;
+    return OpsFor<T>().assignRef(&v[*i], path + 1, n - 1, o);
+  }
 };
 
 template <class T, size_t N>
@@ -311,6 +339,11 @@ struct JsonIO<std::array<T, N>> {
   }
   static void Copy(std::array<T, N>& d, const std::array<T, N>& s, const RefRemap* m) {
     for (size_t i = 0; i < N; ++i) JsonIO<T>::Copy(d[i], s[i], m);
+  }
+  static RefAssign AssignRef(std::array<T, N>& v, const std::string* path, size_t n, Object* o) {
+    auto i = n ? detail::ParseIndex(path[0]) : std::nullopt;
+    if (!i || *i >= N) return RefAssign::Gone;
+    return OpsFor<T>().assignRef(&v[*i], path + 1, n - 1, o);
   }
 };
 
@@ -339,11 +372,23 @@ struct JsonIO<std::optional<T>> {
     if (!d) d.emplace();
     JsonIO<T>::Copy(*d, *s, m);
   }
+  // An optional adds no segment to the pointer.
+  static RefAssign AssignRef(std::optional<T>& v, const std::string* path, size_t n, Object* o) {
+    if (!v) return RefAssign::Gone;
+    return OpsFor<T>().assignRef(&*v, path, n, o);
+  }
 };
 
 // Reads the named fields present in j, reporting unknown keys; missing keys keep their values.
 void ReadFields(const FieldList& fields, const Json& j, SerialReader& r,
                 const std::vector<std::string>& ignoredKeys = {});
+
+// Sets the reference at a field position (path[0] names the field); see FieldOps::assignRef.
+RefAssign AssignFieldRef(const FieldList& fields, const std::string* path, size_t n, Object* target);
+
+// Keys the loaders keep for themselves beside a component's or an asset's fields ("type").
+// A registered type whose field takes one of them is a programmer error (asserts).
+void CheckFieldNamesFree(const FieldList& fields, const std::string& typeName);
 
 // Records that keep a run-time form beside their stored fields may define
 // OnBeforeSerialize() (fill the stored fields) and OnAfterDeserialize() (rebuild from them, may
@@ -400,6 +445,11 @@ struct JsonIO<T> {
       }
     }
   }
+  static RefAssign AssignRef(T& v, const std::string* path, size_t n, Object* o) {
+    FieldList fields;
+    CollectFields(v, fields);
+    return AssignFieldRef(fields, path, n, o);
+  }
 };
 
 template <class F>
@@ -409,6 +459,12 @@ const FieldOps& OpsFor() {
       [](void* f, const Json& in, SerialReader& r) { JsonIO<F>::Read(*static_cast<F*>(f), in, r); },
       [](void* d, const void* s, const RefRemap* m) {
         JsonIO<F>::Copy(*static_cast<F*>(d), *static_cast<const F*>(s), m);
+      },
+      [](void* f, const std::string* path, size_t n, Object* o) {
+        if constexpr (requires(F & v) { JsonIO<F>::AssignRef(v, path, n, o); })
+          return JsonIO<F>::AssignRef(*static_cast<F*>(f), path, n, o);
+        else
+          return RefAssign::Gone;
       }};
   return ops;
 }
@@ -423,7 +479,7 @@ class CollectingReader : public SerialReader {
  public:
   explicit CollectingReader(std::string where) : where_(std::move(where)) {}
   void Error(const std::string& what) override { errors_.push_back(where_ + ": " + Pointer() + ": " + what); }
-  void Reference(const std::string& path, std::function<bool(Object*)>) override {
+  void Reference(const std::string& path, const std::function<bool(Object*)>&) override {
     Error("reference \"" + path + "\" cannot be resolved here");
   }
   const std::vector<std::string>& errors() const { return errors_; }

@@ -5,10 +5,36 @@
 namespace eng {
 
 namespace {
-bool AllNumbers(const Json& j) {
-  return std::all_of(j.begin(), j.end(), [](const Json& e) { return e.is_number(); });
+bool IsFloat(const Json& e) {
+  if (e.is_number_float()) return std::abs(e.get<double>()) <= std::numeric_limits<float>::max();
+  if (e.is_number()) return true;
+  if (!e.is_string()) return false;
+  const std::string& s = e.get_ref<const std::string&>();
+  return s == "NaN" || s == "Infinity" || s == "-Infinity";
+}
+
+// Reads an array's elements through the float rules (so "NaN" and "Infinity" read back); on
+// the first element that is not one, reports it and leaves out untouched.
+bool ReadFloats(float* out, const Json& j, SerialReader& r) {
+  for (size_t i = 0; i < j.size(); ++i)
+    if (!IsFloat(j[i])) {
+      SerialReader::Scope s(r, std::to_string(i));
+      float ignored = 0;
+      JsonIO<float>::Read(ignored, j[i], r);
+      return false;
+    }
+  for (size_t i = 0; i < j.size(); ++i) JsonIO<float>::Read(out[i], j[i], r);
+  return true;
+}
+
+void WriteFloats(std::initializer_list<float> v, Json& j, SerialWriter* w) {
+  j = Json::array();
+  for (float f : v) JsonIO<float>::Write(f, j.emplace_back(), w);
 }
 }  // namespace
+
+void JsonIO<Color>::Write(const Color& c, Json& j, SerialWriter* w) { WriteFloats({c.r, c.g, c.b, c.a}, j, w); }
+void JsonIO<Rect>::Write(const Rect& v, Json& j, SerialWriter* w) { WriteFloats({v.x, v.y, v.width, v.height}, j, w); }
 
 void JsonIO<Color>::Read(Color& c, const Json& j, SerialReader& r) {
   if (j.is_string()) {
@@ -18,21 +44,17 @@ void JsonIO<Color>::Read(Color& c, const Json& j, SerialReader& r) {
       r.Error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + j.get<std::string>() + "\"");
     return;
   }
-  if (j.is_array() && (j.size() == 3 || j.size() == 4) && AllNumbers(j)) {
-    c = Color(j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f);
+  float v[4] = {0, 0, 0, 1};
+  if (!j.is_array() || (j.size() != 3 && j.size() != 4)) {
+    r.Error("expected a colour: [r, g, b, a] or \"#RRGGBB\"");
     return;
   }
-  r.Error("expected a colour: [r, g, b, a] or \"#RRGGBB\"");
+  if (ReadFloats(v, j, r)) c = Color(v[0], v[1], v[2], v[3]);
 }
 
-void JsonIO<AnimationCurve>::Write(const AnimationCurve& c, Json& j, SerialWriter*) {
+void JsonIO<AnimationCurve>::Write(const AnimationCurve& c, Json& j, SerialWriter* w) {
   j = Json::array();
-  for (auto& k : c.keys()) {
-    Json e = Json::array({k.time, k.value, k.inTangent, k.outTangent});
-    for (auto& x : e)
-      if (!std::isfinite(x.get<float>())) x = x.get<float>() > 0 ? "Infinity" : "-Infinity";
-    j.push_back(e);
-  }
+  for (auto& k : c.keys()) WriteFloats({k.time, k.value, k.inTangent, k.outTangent}, j.emplace_back(), w);
 }
 
 void JsonIO<AnimationCurve>::Read(AnimationCurve& c, const Json& j, SerialReader& r) {
@@ -84,11 +106,12 @@ void JsonIO<Bounds>::Read(Bounds& b, const Json& j, SerialReader& r) {
 }
 
 void JsonIO<Rect>::Read(Rect& v, const Json& j, SerialReader& r) {
-  if (j.is_array() && j.size() == 4 && AllNumbers(j)) {
-    v = Rect{j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
+  float f[4] = {0, 0, 0, 0};
+  if (!j.is_array() || j.size() != 4) {
+    r.Error("expected a rect [x, y, width, height]");
     return;
   }
-  r.Error("expected a rect [x, y, width, height]");
+  if (ReadFloats(f, j, r)) v = Rect{f[0], f[1], f[2], f[3]};
 }
 
 }  // namespace eng

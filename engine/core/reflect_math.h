@@ -1,6 +1,7 @@
 #pragma once
 // JSON forms of the math value types, so records can hold them as fields.
 //   Color: [r, g, b, a] (or [r, g, b]) floats, or "#RRGGBB[AA]"
+//   Floats everywhere follow JsonIO<float>: NaN and infinities are "NaN", "Infinity", "-Infinity".
 //   AnimationCurve: [[time, value, inTangent, outTangent], ...] (tangents optional)
 //   Bounds: {"center": [..], "size": [..]}   Rect: [x, y, width, height]
 #include "engine/core/reflect.h"
@@ -13,7 +14,7 @@ namespace eng {
 
 template <>
 struct JsonIO<Color> : PlainCopy<Color> {
-  static void Write(const Color& c, Json& j, SerialWriter*) { j = Json::array({c.r, c.g, c.b, c.a}); }
+  static void Write(const Color& c, Json& j, SerialWriter* w);
   static void Read(Color& c, const Json& j, SerialReader& r);
 };
 
@@ -31,7 +32,7 @@ struct JsonIO<Bounds> : PlainCopy<Bounds> {
 
 template <>
 struct JsonIO<Rect> : PlainCopy<Rect> {
-  static void Write(const Rect& v, Json& j, SerialWriter*) { j = Json::array({v.x, v.y, v.width, v.height}); }
+  static void Write(const Rect& v, Json& j, SerialWriter* w);
   static void Read(Rect& v, const Json& j, SerialReader& r);
 };
 

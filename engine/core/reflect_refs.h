@@ -44,12 +44,13 @@ struct JsonIO<ObjectRef<T>> {
       r.Error(std::string("expected a reference path string or null, found ") + j.type_name());
       return;
     }
-    ObjectRef<T>* field = &v;
-    r.Reference(j.get<std::string>(), [field](Object* o) {
-      T* t = detail::ResolveAs<T>(o);
-      field->Reset(t);
-      return t != nullptr;
-    });
+    r.Reference(j.get<std::string>(), [&v](Object* o) { return AssignRef(v, nullptr, 0, o) == RefAssign::Done; });
+  }
+  static RefAssign AssignRef(ObjectRef<T>& v, const std::string*, size_t n, Object* o) {
+    if (n != 0) return RefAssign::Gone;
+    T* t = detail::ResolveAs<T>(o);
+    v.Reset(t);
+    return t ? RefAssign::Done : RefAssign::WrongType;
   }
   // References into the copied tree follow the copy; others stay.
   static void Copy(ObjectRef<T>& d, const ObjectRef<T>& s, const RefRemap* m) {

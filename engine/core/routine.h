@@ -1,8 +1,10 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <utility>
+
+#include "engine/core/object.h"
 
 namespace eng {
 
@@ -39,6 +41,11 @@ class Routine {
     int64_t sinceFrame = 0;  // frame the wait started; waits never end in the same frame
     detail::RoutineRecord* record = nullptr;
     detail::RoutineRecord* child = nullptr;
+
+    // Frames come from a free list per size class (main thread only), so starting a routine in
+    // a steady game allocates nothing once a frame of its size has been used before.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -80,12 +87,14 @@ class Coroutine {
  public:
   Coroutine() = default;
   bool IsRunning() const;
-  explicit operator bool() const { return static_cast<bool>(token_); }
+  explicit operator bool() const { return record_ != nullptr; }
 
  private:
   friend class Behaviour;
   friend class World;
-  std::shared_ptr<detail::RoutineRecord*> token_;  // cleared when the record dies
+  detail::RoutineRecord* Live() const { return token_.alive() ? record_ : nullptr; }
+  detail::RoutineRecord* record_ = nullptr;
+  detail::ObjectHandle token_;  // ends when the routine does, or with its world
 };
 
 namespace detail {
@@ -94,8 +103,8 @@ struct RoutineRecord {
   Behaviour* owner = nullptr;
   RoutineRecord* parent = nullptr;  // a routine waiting for this one
   bool running = false;
-  bool dead = false;  // stopped or finished; frame destroyed when no longer running
-  std::shared_ptr<RoutineRecord*> token;
+  bool dead = false;   // stopped or finished; frame destroyed when no longer running
+  ObjectHandle token;  // what Coroutine handles check
 };
 }  // namespace detail
 

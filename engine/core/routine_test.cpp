@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/core.h"
+#include "engine/testing/alloc_counter.h"
 
 using namespace eng;
 
@@ -98,8 +99,7 @@ TEST(Routine, NextFrameResumesAfterUpdateOncePerFrameAndEndOfFrameAfterLateUpdat
   w.Tick(0.01f);
   std::vector<std::string> want{"frame", "late", "eof", "frame", "late"};
   EXPECT_EQ(r->marks, want);
-  EXPECT_EQ(r->frames[0], 2);
-  EXPECT_EQ(r->frames[3], 3);
+  EXPECT_EQ(r->frames, (std::vector<int64_t>{2, 2, 2, 3, 3})) << "one frame mark per frame, after that frame's Update";
 }
 
 TEST(Routine, FixedUpdateWaitResumesAfterAPhysicsStep) {
@@ -111,7 +111,7 @@ TEST(Routine, FixedUpdateWaitResumesAfterAPhysicsStep) {
   EXPECT_TRUE(r->marks.empty() || r->marks[0] != "fixed");
   Time::set_timeScale(1);
   w.Tick(0.02f);
-  EXPECT_EQ(r->marks[0], "fixed");
+  EXPECT_EQ(r->marks, (std::vector<std::string>{"fixed"}));
 }
 
 TEST(Routine, AwaitingARoutineWaitsForItToEnd) {
@@ -204,3 +204,41 @@ TEST(Routine, CannotStartOnAnInactiveObject) {
   EXPECT_FALSE(c);
   EXPECT_TRUE(logs.Contains("is inactive"));
 }
+
+TEST(Routine, HandlesOutliveTheirRoutineAndTheirWorld) {
+  Coroutine c;
+  {
+    World w;
+    auto* r = GameObject::Create("W")->AddComponent<Waiter>();
+    c = r->StartCoroutine(r->Forever());
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(c.IsRunning());
+    Coroutine done = r->StartCoroutine(r->Scaled(0.0f));
+    w.Run(3);
+    EXPECT_FALSE(done.IsRunning());
+    r->StopCoroutine(done);  // stopping a finished routine, whose record may serve another, is a no-op
+    EXPECT_TRUE(c.IsRunning());
+  }
+  EXPECT_FALSE(c.IsRunning()) << "the world took its routines with it";
+}
+
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer build gives every routine frame a fresh block
+TEST(Routine, StartingAndFinishingRoutinesInSteadyFramesAllocatesNothing) {
+  World w;
+  auto* r = GameObject::Create("W")->AddComponent<Waiter>();
+  r->marks.reserve(64);
+  r->frames.reserve(64);
+  auto frame = [&] {
+    r->StartCoroutine(r->Scaled(0.01f));
+    r->StartCoroutine(r->Parent());
+    w.Tick(0.02f);
+  };
+  for (int i = 0; i < 8; ++i) frame();  // records and frames reach their peak
+  r->marks.clear();
+  r->frames.clear();
+  eng::testing::AllocationCounter count;
+  for (int i = 0; i < 4; ++i) frame();
+  EXPECT_EQ(count.allocations(), 0);
+  EXPECT_FALSE(r->marks.empty());
+}
+#endif

@@ -191,6 +191,7 @@ std::unique_ptr<GameObject> Transform::TakeChild(GameObject* go) {
   DS_ASSERT(it != children_.end(), "internal invariant");
   auto owned = std::move(*it);
   children_.erase(it);
+  gameObject_->TouchStructure();
   return owned;
 }
 
@@ -216,9 +217,10 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
   }
   Scene* newScene = p ? p->gameObject_->scene_ : oldScene;
   parent_ = p;
-  if (p)
+  if (p) {
     p->children_.push_back(std::move(owned));
-  else
+    p->gameObject_->TouchStructure();
+  } else
     newScene->roots_.push_back(std::move(owned));
 
   if (worldPositionStays) {
@@ -254,6 +256,7 @@ void Transform::SetSiblingIndex(int index) {
   auto owned = std::move(list[static_cast<size_t>(cur)]);
   list.erase(list.begin() + cur);
   list.insert(list.begin() + index, std::move(owned));
+  if (parent_) parent_->gameObject_->TouchStructure();
 }
 
 void Transform::SetAsLastSibling() {

@@ -26,12 +26,21 @@ void Guard(Behaviour* b, F&& f) {
     Debug::LogException("unknown exception", b);
   }
 }
-
-void CollectPreOrder(GameObject& go, std::vector<GameObject*>& out) {
-  out.push_back(&go);
-  for (auto& c : go.transform().children()) CollectPreOrder(*c, out);
-}
 }  // namespace
+
+template <class Visit, class Descend>
+void World::WalkPreOrder(GameObject& root, Visit&& visit, Descend&& descend) {
+  const size_t base = walkStack_.size();
+  walkStack_.push_back(&root);
+  while (walkStack_.size() > base) {
+    GameObject* g = walkStack_.back();
+    walkStack_.pop_back();
+    visit(*g);
+    const auto& children = g->transform_.children_;
+    for (size_t i = children.size(); i-- > 0;)
+      if (descend(*children[i])) walkStack_.push_back(children[i].get());
+  }
+}
 
 World::World(WorldConfig config) : config_(std::move(config)), previous_(g_current) {
   scene_ = std::make_unique<Scene>(this, true, "Game");
@@ -45,10 +54,12 @@ World::~World() {
   tearingDown_ = true;
   // Live objects get their OnDisable/OnDestroy, in reverse root order.
   while (!scene_->roots_.empty()) DestroyNow(scene_->roots_.back().get());
-  for (auto& r : routines_)
-    if (r->handle) r->handle.destroy(), r->handle = nullptr;
-  for (auto& r : pendingRoutines_)
-    if (r->handle) r->handle.destroy(), r->handle = nullptr;
+  // Coroutine handles outlive their world safely: every record's token ends here.
+  for (auto* list : {&routines_, &pendingRoutines_})
+    for (auto& r : *list) {
+      if (r->handle) r->handle.destroy(), r->handle = nullptr;
+      detail::ReleaseHandle(r->token);
+    }
   routines_.clear();
   pendingRoutines_.clear();
   assetScene_->roots_.clear();
@@ -162,27 +173,29 @@ void World::Run(int frames, float delta) {
 
 void World::RunPendingStarts() {
   // Start may create objects whose Start must also run before their first Update.
+  // Two lists swapped, not a fresh batch: a steady frame allocates nothing.
   for (int guard = 0; guard < 64 && !pendingStart_.empty(); ++guard) {
-    auto batch = std::move(pendingStart_);
-    pendingStart_.clear();
-    std::stable_sort(batch.begin(), batch.end(),
-                     [](auto& a, auto& b) { return (a ? a->seq_ : 0) < (b ? b->seq_ : 0); });
-    for (auto& ref : batch) {
-      Behaviour* b = ref.get();
+    std::swap(pendingStart_, startBatch_);
+    // Sequence numbers are unique, so an unstable sort (which needs no buffer) keeps creation order.
+    std::sort(startBatch_.begin(), startBatch_.end(),
+              [](auto& a, auto& b) { return (a ? a->seq_ : 0) < (b ? b->seq_ : 0); });
+    for (size_t i = 0; i < startBatch_.size(); ++i) {
+      Behaviour* b = startBatch_[i].get();
       if (!b) continue;
       b->startQueued_ = false;
       if (b->started_ || !b->enableSent_ || b->destroyed_) continue;
       b->started_ = true;
       Guard(b, [b] { b->Start(); });
     }
+    startBatch_.clear();
   }
 }
 
 // ---------------------------------------------------------------- lifecycle
 
 void World::OnComponentAdded(Component* c) {
-  auto* b = dynamic_cast<Behaviour*>(c);
-  if (!b) return;
+  if (!c->type_->isBehaviour) return;
+  auto* b = static_cast<Behaviour*>(c);
   if (b->listIndex_ < 0) {
     b->listIndex_ = static_cast<int>(behaviours_.size());
     behaviours_.push_back(b);
@@ -208,46 +221,46 @@ void World::SendEnableCallbacks(Behaviour* b) {
   }
 }
 
+void World::SendDisable(Behaviour* b) {
+  StopRoutinesOf(*b);  // deactivation ends an object's routines
+  if (b->enableSent_) {
+    b->enableSent_ = false;
+    Guard(b, [b] { b->OnDisable(); });
+  }
+}
+
 void World::OnActivationChanged(GameObject& root) {
-  std::vector<GameObject*> all;
-  CollectPreOrder(root, all);
-  std::vector<ObjectRef<GameObject>> activated, deactivated;
-  for (GameObject* g : all) {
-    Transform* p = g->transform().parent();
-    bool parentActive = p ? p->gameObject().activeInHierarchy_ : (g->scene_ && g->scene_->isLive());
-    bool now = g->activeSelf_ && parentActive && g->scene_ && g->scene_->isLive();
-    if (now != g->activeInHierarchy_) {
-      g->activeInHierarchy_ = now;
-      (now ? activated : deactivated).emplace_back(g);
+  Transform* parent = root.transform_.parent_;
+  const bool live = root.scene_ && root.scene_->isLive();
+  const bool now = root.activeSelf_ && live && (!parent || parent->gameObject_->activeInHierarchy_);
+  // A child's state follows from its parent's: when the root keeps its state, nothing below changes.
+  if (now == root.activeInHierarchy_) return;
+
+  // Cached states first, so every callback sees the whole tree in its new state. Children that
+  // are inactive themselves keep their state, and so does everything below them.
+  const size_t base = callbackScratch_.size();
+  WalkPreOrder(
+      root,
+      [&](GameObject& g) {
+        g.activeInHierarchy_ = now;
+        for (auto& c : g.components_)
+          if (c->type_->isBehaviour) callbackScratch_.emplace_back(static_cast<Behaviour*>(c.get()));
+      },
+      [](GameObject& child) { return child.activeSelf_; });
+
+  // A callback may flip an object back (an OnDisable that re-activates it) through a nested call
+  // that sends what the new state needs; only what the current state still asks for is sent here.
+  const size_t end = callbackScratch_.size();
+  for (size_t i = base; i < end; ++i) {
+    Behaviour* b = callbackScratch_[i].get();
+    if (!b) continue;
+    if (!now) {
+      if (!b->gameObject_->activeInHierarchy_) SendDisable(b);
+    } else if (b->gameObject_->activeInHierarchy_ && !b->destroyed_) {
+      SendEnableCallbacks(b);
     }
   }
-  for (auto& ref : deactivated) {
-    GameObject* g = ref.get();
-    if (!g) continue;
-    std::vector<ObjectRef<Behaviour>> list;
-    for (auto& c : g->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(b);
-    for (auto& bref : list) {
-      Behaviour* b = bref.get();
-      if (!b) continue;
-      StopRoutinesOf(*b);  // deactivation ends an object's routines
-      if (b->enableSent_) {
-        b->enableSent_ = false;
-        Guard(b, [b] { b->OnDisable(); });
-      }
-    }
-  }
-  for (auto& ref : activated) {
-    GameObject* g = ref.get();
-    if (!g || !g->activeInHierarchy_) continue;
-    std::vector<ObjectRef<Behaviour>> list;
-    for (auto& c : g->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(b);
-    for (auto& bref : list) {
-      Behaviour* b = bref.get();
-      if (b && g->activeInHierarchy_ && !b->destroyed_) SendEnableCallbacks(b);
-    }
-  }
+  callbackScratch_.erase(callbackScratch_.begin() + static_cast<std::ptrdiff_t>(base), callbackScratch_.end());
 }
 
 void World::OnBehaviourEnabledChanged(Behaviour& b) {
@@ -274,15 +287,17 @@ void World::DestroyImmediate(Object* obj) {
 
 void World::ProcessDestroys() {
   if (destroyQueue_.empty()) return;
-  auto queue = std::move(destroyQueue_);
-  destroyQueue_.clear();
-  for (auto& d : queue) {
+  // Destroys requested by OnDestroy callbacks go to the emptied queue, for the next frame.
+  std::swap(destroyQueue_, destroyBatch_);
+  for (size_t i = 0; i < destroyBatch_.size(); ++i) {
+    const DelayedDestroy d = destroyBatch_[i];
     if (!d.obj) continue;
     if (d.at > time_.time + 1e-9)
       destroyQueue_.push_back(d);
     else
       DestroyNow(d.obj.get());
   }
+  destroyBatch_.clear();
 }
 
 void World::DestroyNow(Object* obj) {
@@ -298,49 +313,49 @@ void World::DestroyNow(Object* obj) {
 
 void World::DestroyGameObjectTree(GameObject& go) {
   ObjectRef<GameObject> ref(&go);
-  std::vector<GameObject*> all;
-  CollectPreOrder(go, all);
-  std::vector<ObjectRef<Behaviour>> behaviours;
-  for (GameObject* g : all) {
-    g->destroyPending_ = true;
-    for (auto& c : g->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
-  }
-  for (auto& bref : behaviours) {
-    Behaviour* b = bref.get();
-    if (!b) continue;
-    StopRoutinesOf(*b);
-    if (b->enableSent_) {
-      b->enableSent_ = false;
-      Guard(b, [b] { b->OnDisable(); });
-    }
-  }
-  for (auto& bref : behaviours) {
-    Behaviour* b = bref.get();
+  const size_t base = callbackScratch_.size();
+  auto all = [](GameObject&) { return true; };
+  WalkPreOrder(
+      go,
+      [&](GameObject& g) {
+        g.destroyPending_ = true;
+        for (auto& c : g.components_)
+          if (c->type_->isBehaviour) callbackScratch_.emplace_back(static_cast<Behaviour*>(c.get()));
+      },
+      all);
+  const size_t end = callbackScratch_.size();
+  for (size_t i = base; i < end; ++i)
+    if (Behaviour* b = callbackScratch_[i].get()) SendDisable(b);
+  for (size_t i = base; i < end; ++i) {
+    Behaviour* b = callbackScratch_[i].get();
     if (!b || b->destroyed_) continue;
     b->destroyed_ = true;
     if (b->awoken_) Guard(b, [b] { b->OnDestroy(); });
   }
+  callbackScratch_.erase(callbackScratch_.begin() + static_cast<std::ptrdiff_t>(base), callbackScratch_.end());
   if (!ref) return;  // a callback destroyed it already
-  // Kill every handle before memory goes, so callbacks elsewhere see nulls.
-  all.clear();
-  CollectPreOrder(go, all);
-  for (GameObject* g : all) {
-    for (auto& c : g->components_) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-        StopRoutinesOf(*b);
-        if (b->listIndex_ >= 0 && static_cast<size_t>(b->listIndex_) < behaviours_.size() &&
-            behaviours_[static_cast<size_t>(b->listIndex_)] == b) {
-          behaviours_[static_cast<size_t>(b->listIndex_)] = nullptr;
-          ++nullBehaviours_;
+  // Kill every handle before memory goes, so callbacks elsewhere see nulls. The tree is walked
+  // again: callbacks may have changed it.
+  WalkPreOrder(
+      go,
+      [&](GameObject& g) {
+        for (auto& c : g.components_) {
+          if (c->type_->isBehaviour) {
+            auto* b = static_cast<Behaviour*>(c.get());
+            StopRoutinesOf(*b);
+            if (b->listIndex_ >= 0 && static_cast<size_t>(b->listIndex_) < behaviours_.size() &&
+                behaviours_[static_cast<size_t>(b->listIndex_)] == b) {
+              behaviours_[static_cast<size_t>(b->listIndex_)] = nullptr;
+              ++nullBehaviours_;
+            }
+            b->listIndex_ = -1;
+          }
+          c->Kill();
         }
-        b->listIndex_ = -1;
-      }
-      c->Kill();
-    }
-    g->transform_.Kill();
-    g->Kill();
-  }
+        g.transform_.Kill();
+        g.Kill();
+      },
+      all);
   std::unique_ptr<GameObject> owned;
   if (Transform* p = go.transform_.parent_)
     owned = p->TakeChild(&go);
@@ -358,12 +373,9 @@ void World::DestroyGameObjectTree(GameObject& go) {
 void World::DestroyComponentNow(Component* c) {
   ObjectRef<Component> ref(c);
   GameObject& go = c->gameObject();
-  if (auto* b = dynamic_cast<Behaviour*>(c)) {
-    StopRoutinesOf(*b);
-    if (b->enableSent_) {
-      b->enableSent_ = false;
-      Guard(b, [b] { b->OnDisable(); });
-    }
+  if (c->type_->isBehaviour) {
+    auto* b = static_cast<Behaviour*>(c);
+    SendDisable(b);
     if (!ref) return;
     if (!b->destroyed_) {
       b->destroyed_ = true;
@@ -380,7 +392,10 @@ void World::DestroyComponentNow(Component* c) {
   c->Kill();
   auto& comps = go.components_;
   auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });
-  if (it != comps.end()) comps.erase(it);
+  if (it != comps.end()) {
+    comps.erase(it);
+    go.TouchStructure();
+  }
 }
 
 void World::CompactBehaviours() {
@@ -398,25 +413,26 @@ void World::CompactBehaviours() {
 
 // ---------------------------------------------------------------- notifications
 
+// Behaviours are nulled, not removed, until the frame ends, and new ones go to the end: an index
+// walk up to the count at the start is safe against callbacks that create or destroy.
 void World::NotifyPause(bool paused) {
-  auto list = behaviours_;
-  std::vector<ObjectRef<Behaviour>> refs(list.begin(), list.end());
-  for (auto& r : refs)
-    if (Behaviour* b = r.get(); b && b->enableSent_) Guard(b, [b, paused] { b->OnApplicationPause(paused); });
+  const size_t n = behaviours_.size();
+  for (size_t i = 0; i < n && i < behaviours_.size(); ++i)
+    if (Behaviour* b = behaviours_[i]; b && b->enableSent_) Guard(b, [b, paused] { b->OnApplicationPause(paused); });
   for (auto& s : systems_) s->ApplicationPause(*this, paused);
 }
 
 void World::NotifyFocus(bool focused) {
-  std::vector<ObjectRef<Behaviour>> refs(behaviours_.begin(), behaviours_.end());
-  for (auto& r : refs)
-    if (Behaviour* b = r.get(); b && b->enableSent_) Guard(b, [b, focused] { b->OnApplicationFocus(focused); });
+  const size_t n = behaviours_.size();
+  for (size_t i = 0; i < n && i < behaviours_.size(); ++i)
+    if (Behaviour* b = behaviours_[i]; b && b->enableSent_) Guard(b, [b, focused] { b->OnApplicationFocus(focused); });
   for (auto& s : systems_) s->ApplicationFocus(*this, focused);
 }
 
 void World::NotifyQuit() {
-  std::vector<ObjectRef<Behaviour>> refs(behaviours_.begin(), behaviours_.end());
-  for (auto& r : refs)
-    if (Behaviour* b = r.get(); b && b->enableSent_) Guard(b, [b] { b->OnApplicationQuit(); });
+  const size_t n = behaviours_.size();
+  for (size_t i = 0; i < n && i < behaviours_.size(); ++i)
+    if (Behaviour* b = behaviours_[i]; b && b->enableSent_) Guard(b, [b] { b->OnApplicationQuit(); });
   for (auto& s : systems_) s->ApplicationQuit(*this);
 }
 

@@ -112,12 +112,18 @@ class World {
   void Resume(detail::RoutineRecord* rec);
   void FinishRoutine(detail::RoutineRecord* rec);
   void CompactRoutines();
+  std::unique_ptr<detail::RoutineRecord> NewRoutineRecord();
   void CompactBehaviours();
   void ProcessDestroys();
   void DestroyNow(Object* obj);
   void DestroyGameObjectTree(GameObject& go);
   void DestroyComponentNow(Component* c);
   void SendEnableCallbacks(Behaviour* b);
+  void SendDisable(Behaviour* b);
+  // Pre-order over root and the descendants descend() lets it enter, on an explicit stack (no
+  // recursion, so deep trees are fine); visit must not change the tree.
+  template <class Visit, class Descend>
+  void WalkPreOrder(GameObject& root, Visit&& visit, Descend&& descend);
 
   WorldConfig config_;
   World* previous_;
@@ -130,14 +136,23 @@ class World {
   size_t nullBehaviours_ = 0;
   uint64_t nextSeq_ = 1;
   std::vector<ObjectRef<Behaviour>> pendingStart_;
+  std::vector<ObjectRef<Behaviour>> startBatch_;  // the batch RunPendingStarts works on
+
+  // Scratch lists reused by every walk, so steady frames allocate nothing. Each walk uses the
+  // part above the size it found and shrinks back to it: nested walks (a callback that
+  // activates, deactivates or destroys) stack on top.
+  std::vector<GameObject*> walkStack_;
+  std::vector<ObjectRef<Behaviour>> callbackScratch_;
 
   std::vector<std::unique_ptr<detail::RoutineRecord>> routines_;
   std::vector<std::unique_ptr<detail::RoutineRecord>> pendingRoutines_;
   bool routinesDirty_ = false;
   std::vector<detail::RoutineRecord*> childStarts_;
+  std::vector<std::unique_ptr<detail::RoutineRecord>> spareRoutines_;  // finished, for reuse
   int64_t fixedStepCount_ = 0;
 
   std::vector<DelayedDestroy> destroyQueue_;
+  std::vector<DelayedDestroy> destroyBatch_;  // the queue ProcessDestroys works on
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   std::unordered_map<std::type_index, WorldSystem*> systemIndex_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;

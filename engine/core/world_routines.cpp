@@ -1,6 +1,6 @@
 // The world's routine scheduler: records, waits and resumption.
 #include <algorithm>
-#include <cassert>
+#include <cstddef>
 #include <exception>
 
 #include "engine/core/component.h"
@@ -13,6 +13,28 @@ namespace eng {
 using detail::RoutineRecord;
 
 namespace {
+// Coroutine frames by size class of 64 bytes, up to 2 KiB; larger ones use the heap directly.
+// Process-wide and main thread only, like the handle table; frames are kept for reuse, never
+// returned. The sanitizer build uses the heap for all of them, so it still sees misuse.
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kFrameClasses = 32;
+struct FreeFrame {
+  FreeFrame* next;
+};
+#if defined(__SANITIZE_ADDRESS__)
+#define DS_ROUTINE_FRAMES_FROM_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DS_ROUTINE_FRAMES_FROM_HEAP 1
+#endif
+#endif
+#ifdef DS_ROUTINE_FRAMES_FROM_HEAP
+constexpr bool kPoolFrames = false;
+#else
+constexpr bool kPoolFrames = true;
+#endif
+FreeFrame* g_freeFrames[kFrameClasses] = {};
+
 Routine::promise_type& PromiseOf(RoutineRecord* r) { return r->handle.promise(); }
 
 void SetWait(Routine::promise_type& p, WaitKind k, double until = 0) {
@@ -23,6 +45,27 @@ void SetWait(Routine::promise_type& p, WaitKind k, double until = 0) {
   if (p.record) w.OnRoutineAwait(p.record);
 }
 }  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+  const std::size_t c = (size + kFrameGrain - 1) / kFrameGrain;
+  if (!kPoolFrames || c >= kFrameClasses) return ::operator new(size);
+  if (FreeFrame* f = g_freeFrames[c]) {
+    g_freeFrames[c] = f->next;
+    return f;
+  }
+  return ::operator new(c* kFrameGrain);
+}
+
+void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept {
+  const std::size_t c = (size + kFrameGrain - 1) / kFrameGrain;
+  if (!kPoolFrames || c >= kFrameClasses) {
+    ::operator delete(p);
+    return;
+  }
+  auto* f = static_cast<FreeFrame*>(p);
+  f->next = g_freeFrames[c];
+  g_freeFrames[c] = f;
+}
 
 void Routine::promise_type::unhandled_exception() {
   try {
@@ -66,17 +109,30 @@ std::suspend_always Routine::promise_type::await_transform(Routine child) {
 
 void World::OnRoutineAwait(RoutineRecord*) {}
 
+std::unique_ptr<RoutineRecord> World::NewRoutineRecord() {
+  std::unique_ptr<RoutineRecord> rec;
+  if (spareRoutines_.empty()) {
+    rec = std::make_unique<RoutineRecord>();
+  } else {
+    rec = std::move(spareRoutines_.back());
+    spareRoutines_.pop_back();
+    *rec = RoutineRecord{};
+  }
+  rec->token = detail::AcquireHandle();
+  return rec;
+}
+
 Coroutine World::StartRoutine(Behaviour& owner, Routine routine) {
   if (!routine.valid()) return {};
-  auto rec = std::make_unique<RoutineRecord>();
+  auto rec = NewRoutineRecord();
   rec->handle = routine.Release();
   rec->owner = &owner;
-  rec->token = std::make_shared<RoutineRecord*>(rec.get());
   rec->handle.promise().record = rec.get();
   RoutineRecord* raw = rec.get();
   owner.routines_.push_back(raw);
   pendingRoutines_.push_back(std::move(rec));
   Coroutine c;
+  c.record_ = raw;
   c.token_ = raw->token;
   Resume(raw);  // runs at once up to its first wait
   return c;
@@ -84,11 +140,10 @@ Coroutine World::StartRoutine(Behaviour& owner, Routine routine) {
 
 RoutineRecord* World::StartChildRoutine(RoutineRecord* parent, Routine child) {
   if (!parent || !child.valid()) return nullptr;
-  auto rec = std::make_unique<RoutineRecord>();
+  auto rec = NewRoutineRecord();
   rec->handle = child.Release();
   rec->owner = parent->owner;
   rec->parent = parent;
-  rec->token = std::make_shared<RoutineRecord*>(rec.get());
   rec->handle.promise().record = rec.get();
   RoutineRecord* raw = rec.get();
   parent->owner->routines_.push_back(raw);
@@ -129,7 +184,7 @@ void World::FinishRoutine(RoutineRecord* rec) {
     rec->handle.destroy();
     rec->handle = nullptr;
   }
-  if (rec->token) *rec->token = nullptr;
+  detail::ReleaseHandle(rec->token);
   routinesDirty_ = true;
   // A child ends with its parent.
   for (auto* list : {&routines_, &pendingRoutines_})
@@ -167,8 +222,11 @@ void World::StopRoutine(RoutineRecord* rec) {
 }
 
 void World::StopRoutinesOf(Behaviour& owner) {
-  auto list = owner.routines_;
-  for (RoutineRecord* r : list) {
+  // Taken from the back, so nothing is copied; finishing one may remove its children from the list.
+  auto& list = owner.routines_;
+  while (!list.empty()) {
+    RoutineRecord* r = list.back();
+    list.pop_back();
     if (r->dead) continue;
     if (r->running) {
       r->dead = true;
@@ -178,7 +236,6 @@ void World::StopRoutinesOf(Behaviour& owner) {
     r->parent = nullptr;
     FinishRoutine(r);
   }
-  owner.routines_.clear();
 }
 
 void World::ResumeRoutines(WaitKind phase) {
@@ -219,7 +276,20 @@ void World::CompactRoutines() {
   for (auto& p : pendingRoutines_) routines_.push_back(std::move(p));
   pendingRoutines_.clear();
   if (!routinesDirty_) return;
-  std::erase_if(routines_, [](auto& r) { return r->dead && !r->running; });
+  // Finished records are kept for the next routines: starting one allocates nothing then.
+  size_t keep = 0;
+  for (size_t i = 0; i < routines_.size(); ++i) {
+    auto& r = routines_[i];
+    if (r->dead && !r->running) {
+      if (r->handle) r->handle.destroy(), r->handle = nullptr;
+      detail::ReleaseHandle(r->token);
+      spareRoutines_.push_back(std::move(r));
+    } else {
+      if (keep != i) routines_[keep] = std::move(r);
+      ++keep;
+    }
+  }
+  routines_.resize(keep);
   routinesDirty_ = false;
 }
 

@@ -17,7 +17,7 @@ class Light : public Behaviour {
   template <class V>
   void Reflect(V& v) {
     Behaviour::Reflect(v);
-    v("type", type);
+    v("lightType", type);
     v("color", color);
     v("intensity", intensity);
   }

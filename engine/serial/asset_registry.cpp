@@ -19,6 +19,12 @@ Table& T() {
 }  // namespace
 
 void AssetRegistry::Add(const AssetType& type) {
+  {
+    auto probe = type.create();
+    FieldList fields;
+    type.collect(*probe, fields);
+    CheckFieldNamesFree(fields, type.fullName);
+  }
   auto& t = T();
   std::lock_guard lock(t.mutex);
   auto [it, inserted] = t.byName.emplace(type.name, &type);

@@ -1,37 +1,40 @@
 // A deterministic mutation run over the template loader's single entry point: whatever the
 // bytes, it reports and returns, never crashes (run under the sanitizer build too).
 #include <cstdint>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/core.h"
 #include "engine/serial/tree_io.h"
+#include "engine/testing/temp_dir.h"
+#include "fuzz/fuzz_components.h"
 
 using namespace eng;
 
 namespace {
-struct Holder : Behaviour {
-  ObjectRef<GameObject> target;
-  std::vector<Vector3> points;
-  Color tint;
-  template <class V>
-  void Reflect(V& v) {
-    Behaviour::Reflect(v);
-    v("target", target);
-    v("points", points);
-    v("tint", tint);
-  }
-};
-
+// Reaches the checked-in fuzz template directory: nested templates, overrides, references.
 const char* kSeed = R"({"name": "R", "layer": 3, "transform": {"position": [1, 2, 3], "rotation": [0, 90, 0]},
-  "components": [{"type": "Holder", "target": "#A/B", "points": [[1, 2, 3], [4, 5, 6]], "tint": "#FF8800"}],
+  "components": [{"type": "FuzzMover", "target": "#A/B", "dir": [1, 2, 3], "tint": "#FF8800", "def": "defs/speed"}],
   "children": [{"name": "A", "children": [{"name": "B", "active": false}]},
-               {"template": "templates/none", "overrides": [{"path": "X", "active": true}]}]})";
+               {"template": "templates/nested", "name": "N"},
+               {"template": "templates/box", "overrides": [{"path": "X", "components": [
+                 {"type": "FuzzLinker", "targets": ["#A", "#N/C1"], "maybe": "#A/B"}]}]}]})";
+
+// Nodes that only exist inside the templates: a tree holding one went through a template.
+bool HasTemplateNode(const Transform& t) {
+  if (t.gameObject().name() == "Visual" || t.gameObject().name() == "X") return true;
+  for (auto& c : t.children())
+    if (HasTemplateNode(c->transform())) return true;
+  return false;
+}
 }  // namespace
 
 TEST(LoaderFuzz, MutatedTemplatesNeverCrashTheLoader) {
-  ComponentRegistry::Register<Holder>();
-  World w;
+  fuzz::RegisterFuzzTypes();
+  const std::string content = (eng::testing::SourceDir() / "fuzz" / "content").string();
+  ASSERT_TRUE(std::filesystem::is_directory(content + "/templates")) << content;
+  World w(WorldConfig{.contentDir = content});
   Debug::SetStderrEnabled(false);
   LogCapture logs;
   uint64_t state = 0x9E3779B97F4A7C15ull;
@@ -43,7 +46,7 @@ TEST(LoaderFuzz, MutatedTemplatesNeverCrashTheLoader) {
   };
   const std::string seed = kSeed;
   const char alphabet[] = "{}[]\",:#/0123456789.-eE truefalsnul\\";
-  int built = 0;
+  int built = 0, throughTemplates = 0;
   for (int i = 0; i < 3000; ++i) {
     std::string s = seed;
     int edits = 1 + static_cast<int>(next() % 4);
@@ -63,10 +66,12 @@ TEST(LoaderFuzz, MutatedTemplatesNeverCrashTheLoader) {
     }
     if (GameObject* g = ReadTreeFromText(s, "fuzz.json")) {
       ++built;
+      throughTemplates += HasTemplateNode(g->transform()) ? 1 : 0;
       w.DestroyImmediate(g);
     }
   }
   Debug::SetStderrEnabled(true);
   EXPECT_GT(built, 0);
+  EXPECT_GT(throughTemplates, built / 4) << "most mutants still instantiate templates";
   EXPECT_GT(logs.entries().size(), 0u);
 }

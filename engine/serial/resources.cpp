@@ -7,6 +7,7 @@
 #include "engine/core/atomic_file.h"
 #include "engine/core/debug.h"
 #include "engine/core/world.h"
+#include "engine/serial/json_text.h"
 #include "engine/serial/tree_io.h"
 
 namespace eng {
@@ -34,17 +35,35 @@ std::string ResourceStore::FilePathFor(const std::string& path) const {
   return file;
 }
 
-Object* ResourceStore::LoadObject(const std::string& path) {
+Object* ResourceStore::LoadObject(const std::string& path, std::string* why) {
   if (auto it = byPath_.find(path); it != byPath_.end()) {
     if (Object* o = it->second.get()) return o;
     byPath_.erase(it);
   }
-  if (failed_.count(path)) return nullptr;
-  auto fail = [&](const std::string& msg) -> Object* {
-    failed_[path] = true;
+  if (auto it = failed_.find(path); it != failed_.end()) {
+    if (why) *why = it->second;
+    return nullptr;
+  }
+  // Cycles and over-deep nesting are not remembered as failures: the same path may load fine
+  // from a shallower place.
+  auto refuse = [&](const std::string& msg) -> Object* {
     Debug::LogError(msg);
+    if (why) *why = msg;
     return nullptr;
   };
+  auto fail = [&](const std::string& msg) -> Object* {
+    failed_[path] = msg;
+    return refuse(msg);
+  };
+  auto chain = [&](size_t from) {
+    std::string c;
+    for (size_t i = from; i < loading_.size(); ++i) c += loading_[i] + " -> ";
+    return c + path;
+  };
+  if (auto it = std::find(loading_.begin(), loading_.end(), path); it != loading_.end())
+    return refuse("Resource \"" + path + "\" includes itself: " + chain(static_cast<size_t>(it - loading_.begin())));
+  if (loading_.size() >= kMaxNesting)
+    return refuse("Resources nested deeper than " + std::to_string(kMaxNesting) + " files: " + chain(0));
   if (!SafeContentPath(path))
     return fail("Resource path \"" + path + "\" is not a relative path inside the content folder");
   std::string file = FilePathFor(path);
@@ -53,14 +72,16 @@ Object* ResourceStore::LoadObject(const std::string& path) {
   std::string err;
   auto text = ReadFile(file, &err);
   if (!text) return fail("Resource \"" + path + "\" could not be read: " + err);
-  Json j;
-  try {
-    j = Json::parse(*text);
-  } catch (const std::exception& e) {
-    return fail(file + ": malformed JSON: " + e.what());
-  }
+  std::optional<Json> parsed = ParseJsonText(*text, &err);
+  if (!parsed) return fail(file + ": " + err);
+  const Json& j = *parsed;
   if (!j.is_object()) return fail(file + ": /: expected an object (an asset with \"type\", or a template node)");
 
+  struct Loading {
+    std::vector<std::string>& chain;
+    Loading(std::vector<std::string>& c, const std::string& p) : chain(c) { chain.push_back(p); }
+    ~Loading() { chain.pop_back(); }
+  } loading(loading_, path);
   if (j.contains("type")) {
     if (!j["type"].is_string()) return fail(file + ": /type: expected an asset type name string");
     std::string typeName = j["type"].get<std::string>();
@@ -77,9 +98,7 @@ Object* ResourceStore::LoadObject(const std::string& path) {
     owned_[path] = std::move(a);
     FieldList fields;
     type->collect(*raw, fields);
-    loading_.push_back(path);
     ReadAssetFields(*raw, fields, j, file);
-    loading_.pop_back();
     return raw;
   }
   GameObject* root = ReadTree(j, World::Get().assetScene(), nullptr, file);
@@ -90,11 +109,15 @@ Object* ResourceStore::LoadObject(const std::string& path) {
   return root;
 }
 
-GameObject* ResourceStore::LoadTemplate(const std::string& path) {
-  Object* o = LoadObject(path);
+GameObject* ResourceStore::LoadTemplate(const std::string& path, std::string* why) {
+  Object* o = LoadObject(path, why);
   if (!o) return nullptr;
   auto* go = dynamic_cast<GameObject*>(o);
-  if (!go) Debug::LogError("Resource \"" + path + "\" is an asset record, not a template");
+  if (!go) {
+    std::string msg = "Resource \"" + path + "\" is an asset record, not a template";
+    Debug::LogError(msg);
+    if (why) *why = msg;
+  }
   return go;
 }
 

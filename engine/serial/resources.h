@@ -16,11 +16,16 @@ class World;
 // asset record; any other object is a template (a scene-object tree).
 class ResourceStore {
  public:
+  // A file read while reading another (a template instance, a reference to an asset) nests; a
+  // file that comes back into its own chain is a cycle. Both are errors, not recursion.
+  static constexpr size_t kMaxNesting = 16;
+
   ResourceStore() = default;
   ~ResourceStore();
 
-  Object* LoadObject(const std::string& path);
-  GameObject* LoadTemplate(const std::string& path);
+  // On failure, *why (when given) says what went wrong; the message is also logged.
+  Object* LoadObject(const std::string& path, std::string* why = nullptr);
+  GameObject* LoadTemplate(const std::string& path, std::string* why = nullptr);
   void Add(const std::string& path, std::unique_ptr<Object> obj);
   // Registers an object owned elsewhere under a path (written back when serialising).
   void Alias(const std::string& path, Object* obj);
@@ -32,8 +37,8 @@ class ResourceStore {
   std::unordered_map<std::string, std::unique_ptr<Object>> owned_;
   std::unordered_map<std::string, ObjectRef<Object>> byPath_;
   std::unordered_map<const Object*, std::string> paths_;
-  std::unordered_map<std::string, bool> failed_;  // paths that failed, reported once
-  std::vector<std::string> loading_;
+  std::unordered_map<std::string, std::string> failed_;  // paths that failed and why, reported once
+  std::vector<std::string> loading_;                     // the chain of files being read, outermost first
 };
 
 // Static front on the current world's store.

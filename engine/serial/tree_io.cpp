@@ -7,6 +7,7 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/serial/json_text.h"
 #include "engine/serial/resources.h"
 #include "engine/serial/tree_reader.h"
 
@@ -14,8 +15,8 @@ namespace eng {
 
 namespace {
 
-const std::vector<std::string> kNodeKeys = {"name",       "active",   "layer",    "tag",      "transform",
-                                            "components", "children", "template", "overrides"};
+// Deeper trees are an error; the JSON depth limit and the store's nesting limit bound the rest.
+constexpr int kMaxNodeDepth = 64;
 
 void ReadTransform(Transform& t, const Json& j, TreeReader& r) {
   if (!j.is_object()) {
@@ -68,105 +69,141 @@ void ReadComponents(GameObject& go, const Json& j, TreeReader& r, bool mergeExis
     if (!c) c = go.AddComponent(*type);
     FieldList fields;
     type->collect(*c, fields);
+    CheckFieldNamesFree(fields, type->fullName);
+    TreeReader::OwnerScope owner(r, *c);
     ReadFields(fields, cj, r, {"type"});
   }
 }
 
 GameObject* ReadNode(const Json& j, Scene& scene, Transform* parent, TreeReader& r);
+void ApplyNodeKeys(GameObject& go, const Json& j, Scene& scene, TreeReader& r, bool isInstance);
+
+// ReadNode and ApplyNodeKeys recurse once per tree level; everything with sizeable locals lives
+// in the helpers below, kept out of line so a deep tree costs little stack per level.
+
+// The keys that set one value of the node; false for the others.
+[[gnu::noinline]] bool ApplyValueKey(GameObject& go, const std::string& k, const Json& v, TreeReader& r) {
+  if (k == "name") {
+    if (v.is_string())
+      go.set_name(v.get<std::string>());
+    else
+      r.Error("expected a string");
+  } else if (k == "active") {
+    bool a = go.activeSelf();
+    JsonIO<bool>::Read(a, v, r);
+    go.SetActive(a);
+  } else if (k == "layer") {
+    int l = go.layer();
+    JsonIO<int>::Read(l, v, r);
+    if (l < 0 || l > 31)
+      r.Error("layer must be in 0..31");
+    else
+      go.set_layer(l);
+  } else if (k == "tag") {
+    if (v.is_string())
+      go.set_tag(v.get<std::string>());
+    else
+      r.Error("expected a string");
+  } else if (k == "transform") {
+    ReadTransform(go.transform(), v, r);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+[[gnu::noinline]] void ReportNodeKey(const std::string& k, const Json& v, TreeReader& r) {
+  if (k == "children")
+    r.Error(std::string("expected an array of nodes, found ") + v.type_name());
+  else if (k == "overrides")
+    r.Error("expected an array of {\"path\": ..., node keys}");
+  else
+    r.Error("unknown node key \"" + k + "\"");
+}
+
+[[gnu::noinline]] void ApplyOverride(GameObject& go, const Json& o, Scene& scene, TreeReader& r) {
+  if (!o.is_object() || !o.contains("path") || !o["path"].is_string()) {
+    r.Error("expected an object with a \"path\" string");
+    return;
+  }
+  Transform* target = go.transform().Find(o["path"].get<std::string>());
+  if (!target) {
+    r.Error("override path \"" + o["path"].get<std::string>() + "\" names no node of the instance");
+    return;
+  }
+  Json rest = o;
+  rest.erase("path");
+  ApplyNodeKeys(target->gameObject(), rest, scene, r, true);
+}
 
 void ApplyNodeKeys(GameObject& go, const Json& j, Scene& scene, TreeReader& r, bool isInstance) {
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string& k = it.key();
     const Json& v = it.value();
-    SerialReader::Scope sc(r, k);
     if (k == "template") continue;
-    if (k == "name") {
-      if (v.is_string())
-        go.set_name(v.get<std::string>());
-      else
-        r.Error("expected a string");
-    } else if (k == "active") {
-      bool a = go.activeSelf();
-      JsonIO<bool>::Read(a, v, r);
-      go.SetActive(a);
-    } else if (k == "layer") {
-      int l = go.layer();
-      JsonIO<int>::Read(l, v, r);
-      if (l < 0 || l > 31)
-        r.Error("layer must be in 0..31");
-      else
-        go.set_layer(l);
-    } else if (k == "tag") {
-      if (v.is_string())
-        go.set_tag(v.get<std::string>());
-      else
-        r.Error("expected a string");
-    } else if (k == "transform") {
-      ReadTransform(go.transform(), v, r);
-    } else if (k == "components") {
+    SerialReader::Scope sc(r, k);
+    if (ApplyValueKey(go, k, v, r)) continue;
+    if (k == "components") {
       ReadComponents(go, v, r, isInstance);
-    } else if (k == "children") {
-      if (!v.is_array()) {
-        r.Error("expected an array of nodes");
-        continue;
-      }
+    } else if (k == "children" && v.is_array()) {
       for (size_t i = 0; i < v.size(); ++i) {
         SerialReader::Scope ci(r, std::to_string(i));
         ReadNode(v[i], scene, &go.transform(), r);
       }
-    } else if (k == "overrides") {
-      if (!v.is_array()) {
-        r.Error("expected an array of {\"path\": ..., node keys}");
-        continue;
-      }
+    } else if (k == "overrides" && v.is_array()) {
       for (size_t i = 0; i < v.size(); ++i) {
         SerialReader::Scope oi(r, std::to_string(i));
-        const Json& o = v[i];
-        if (!o.is_object() || !o.contains("path") || !o["path"].is_string()) {
-          r.Error("expected an object with a \"path\" string");
-          continue;
-        }
-        Transform* target = go.transform().Find(o["path"].get<std::string>());
-        if (!target) {
-          r.Error("override path \"" + o["path"].get<std::string>() + "\" names no node of the instance");
-          continue;
-        }
-        Json rest = o;
-        rest.erase("path");
-        ApplyNodeKeys(target->gameObject(), rest, scene, r, true);
+        ApplyOverride(go, v[i], scene, r);
       }
     } else {
-      r.Error("unknown node key \"" + k + "\"");
+      ReportNodeKey(k, v, r);
     }
   }
 }
 
-GameObject* ReadNode(const Json& j, Scene& scene, Transform* parent, TreeReader& r) {
-  if (!j.is_object()) {
-    r.Error(std::string("expected a node object, found ") + j.type_name());
+// A copy of the template named by j["template"], or nullptr (reported).
+[[gnu::noinline]] GameObject* InstantiateTemplate(const Json& j, Scene& scene, Transform* parent, TreeReader& r) {
+  SerialReader::Scope sc(r, "template");
+  const Json& t = j["template"];
+  if (!t.is_string()) {
+    r.Error("expected a template path string");
     return nullptr;
   }
-  GameObject* go = nullptr;
-  bool isInstance = false;
-  if (j.contains("template")) {
-    SerialReader::Scope sc(r, "template");
-    const Json& t = j["template"];
-    GameObject* tpl = t.is_string() ? Resources::LoadTemplate(t.get<std::string>()) : nullptr;
-    if (!t.is_string())
-      r.Error("expected a template path string");
-    else if (!tpl)
-      r.Error("missing template \"" + t.get<std::string>() + "\"");
-    if (tpl) {
-      RefRemap remap;
-      go = detail::CloneTree(*tpl, scene, parent, remap);
-      isInstance = true;
-    }
+  std::string why;
+  GameObject* tpl = Resources::Store().LoadTemplate(t.get<std::string>(), &why);
+  if (!tpl) {
+    r.Error("template \"" + t.get<std::string>() + "\" not loaded: " + why);
+    return nullptr;
   }
-  if (!go) {
-    std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "GameObject";
-    go = parent ? GameObject::Create(name, parent) : GameObject::CreateIn(scene, name);
+  RefRemap remap;
+  return detail::CloneTree(*tpl, scene, parent, remap);
+}
+
+[[gnu::noinline]] GameObject* CreateNode(const Json& j, Scene& scene, Transform* parent) {
+  std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "GameObject";
+  return parent ? GameObject::Create(name, parent) : GameObject::CreateIn(scene, name);
+}
+
+[[gnu::noinline]] bool RefuseNode(const Json& j, TreeReader& r) {
+  if (!j.is_object()) {
+    r.Error(std::string("expected a node object, found ") + j.type_name());
+    return true;
   }
+  if (r.nodeDepth >= kMaxNodeDepth) {
+    r.Error("nodes nested deeper than " + std::to_string(kMaxNodeDepth) + " levels; this node is skipped");
+    return true;
+  }
+  return false;
+}
+
+GameObject* ReadNode(const Json& j, Scene& scene, Transform* parent, TreeReader& r) {
+  if (RefuseNode(j, r)) return nullptr;
+  ++r.nodeDepth;
+  GameObject* go = j.contains("template") ? InstantiateTemplate(j, scene, parent, r) : nullptr;
+  bool isInstance = go != nullptr;
+  if (!go) go = CreateNode(j, scene, parent);
   ApplyNodeKeys(*go, j, scene, r, isInstance);
+  --r.nodeDepth;
   return go;
 }
 
@@ -233,6 +270,7 @@ Json WriteNode(const GameObject& go, TreeWriter& w) {
       FieldList fc, ff;
       c->type().collect(*c, fc);
       c->type().collect(*fresh, ff);
+      CheckFieldNamesFree(fc, c->type().fullName);
       PlainWriter plain;
       for (size_t i = 0; i < fc.size(); ++i) {
         Json v, d;
@@ -262,15 +300,14 @@ GameObject* ReadTree(const Json& j, Scene& scene, Transform* parent, const std::
 }
 
 GameObject* ReadTreeFromText(const std::string& text, const std::string& source) {
-  Json j;
-  try {
-    j = Json::parse(text);
-  } catch (const std::exception& e) {
-    Debug::LogError(source + ": malformed JSON: " + e.what());
+  std::string err;
+  std::optional<Json> j = ParseJsonText(text, &err);
+  if (!j) {
+    Debug::LogError(source + ": " + err);
     return nullptr;
   }
   try {
-    return ReadTree(j, World::Get().assetScene(), nullptr, source);
+    return ReadTree(*j, World::Get().assetScene(), nullptr, source);
   } catch (const std::exception& e) {
     // JSON access never throws on the paths above; this only guards against surprises.
     Debug::LogError(source + ": " + e.what());
@@ -279,13 +316,13 @@ GameObject* ReadTreeFromText(const std::string& text, const std::string& source)
 }
 
 int LoadSceneFromText(const std::string& text, const std::string& source) {
-  Json j;
-  try {
-    j = Json::parse(text);
-  } catch (const std::exception& e) {
-    Debug::LogError(source + ": malformed JSON: " + e.what());
+  std::string err;
+  std::optional<Json> parsed = ParseJsonText(text, &err);
+  if (!parsed) {
+    Debug::LogError(source + ": " + err);
     return 0;
   }
+  const Json& j = *parsed;
   World& w = World::Get();
   Scene staging(&w, false, "Staging");
   TreeReader r(source);

@@ -114,7 +114,7 @@ TEST(ContentSizeFitter, GrowsAGroupToItsContentAndRebuildsOnDemand) {
   v->childForceExpandHeight = false;
   auto* fit = list->gameObject().AddComponent<ContentSizeFitter>();
   fit->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-  for (int i = 0; i < 4; ++i) Element(ui.Box("I" + std::to_string(i), {0, 0}, {1, 1}, list), -1, 50);
+  for (char c : std::string("0123")) Element(ui.Box(std::string{'I', c}, {0, 0}, {1, 1}, list), -1, 50);
   // Code that needs the size at once, before the canvas updates.
   LayoutRebuilder::ForceRebuildLayoutImmediate(*list);
   EXPECT_NEAR(list->rect().height, 4 * 50 + 3 * 10, 1e-3f);

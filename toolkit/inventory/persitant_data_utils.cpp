@@ -60,7 +60,7 @@ void PersitantDataUtils::RecordReader::Error(const std::string& what) {
   errors_.push_back(Pointer() + ": " + what);
 }
 
-void PersitantDataUtils::RecordReader::Reference(const std::string& path, std::function<bool(eng::Object*)>) {
+void PersitantDataUtils::RecordReader::Reference(const std::string& path, const std::function<bool(eng::Object*)>&) {
   Error("reference \"" + path + "\" cannot be resolved in saved data");
 }
 

@@ -85,7 +85,7 @@ class PersitantDataUtils {
    public:
     explicit RecordReader(std::string path) : path_(std::move(path)) {}
     void Error(const std::string& what) override;
-    void Reference(const std::string& path, std::function<bool(eng::Object*)> setter) override;
+    void Reference(const std::string& path, const std::function<bool(eng::Object*)>& assignNow) override;
     bool Finish(LoadFailure& f);
 
    private:

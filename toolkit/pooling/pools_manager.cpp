@@ -32,6 +32,32 @@ eng::GameObject* PoolsManager::PlainCopy(const eng::GameObject& prefab, eng::Tra
   return copy;
 }
 
+eng::ObjectRef<PooledObject> PoolsManager::FreeQueue::pop_front() {
+  eng::ObjectRef<PooledObject> r = items_[head_++];
+  // Shifting down once the head passes the middle keeps pops O(1) on average and the storage
+  // bounded by the peak count.
+  if (head_ * 2 >= items_.size()) {
+    items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(head_));
+    head_ = 0;
+  }
+  return r;
+}
+
+void PoolsManager::MarkUsed(Pool& pool, PooledObject& obj) {
+  obj.usedSlot_ = static_cast<int32_t>(pool.usedObjets.size());
+  pool.usedObjets.emplace_back(&obj);
+}
+
+void PoolsManager::UnmarkUsed(Pool& pool, const PooledObject& obj) {
+  const auto slot = static_cast<size_t>(obj.usedSlot_);
+  if (obj.usedSlot_ < 0 || slot >= pool.usedObjets.size() || pool.usedObjets[slot].raw() != &obj) return;
+  pool.usedObjets[slot] = pool.usedObjets.back();
+  if (PooledObject* moved = pool.usedObjets[slot].get(); moved && moved != &obj)
+    moved->usedSlot_ = static_cast<int32_t>(slot);
+  pool.usedObjets.pop_back();
+  obj.usedSlot_ = -1;
+}
+
 PoolsManager::Pool& PoolsManager::GetPoolFromPrefab(PooledObject& prefab) {
   const int32_t id = GetPrefabPoolId(prefab);
   auto it = pools.find(id);
@@ -50,11 +76,10 @@ PooledObject* PoolsManager::GetObjectFromPrefab(PooledObject& prefab, eng::Trans
   PooledObject* obj = nullptr;
   // Copies destroyed behind the pool's back read as null: drop them.
   while (!pool.freeObjects.empty() && !obj) {
-    obj = pool.freeObjects.front().get();
-    pool.freeObjects.pop_front();
+    obj = pool.freeObjects.pop_front().get();
   }
   if (obj) {
-    pool.usedObjets[obj->InstanceId()].Reset(obj);
+    MarkUsed(pool, *obj);
     obj->transform().SetParent(parent, false);
   } else {
     obj = InstantiateObjectForPool(pool, prefab, parent, startActive);
@@ -77,7 +102,7 @@ PooledObject* PoolsManager::InstantiateObjectForPool(Pool& pool, PooledObject& p
   auto* po = copy->GetComponent<PooledObject>();
   po->AddToPool(pool.id);
   copy->set_name(tpl.name() + "_" + std::to_string(pool.totalObjectsCount));
-  pool.usedObjets[po->InstanceId()].Reset(po);
+  MarkUsed(pool, *po);
   ++pool.totalObjectsCount;
   return po;
 }
@@ -126,8 +151,8 @@ void PoolsManager::ReleaseObject(PooledObject& obj) {
     return;
   }
   Pool& pool = it->second;
-  pool.usedObjets.erase(obj.InstanceId());
-  pool.freeObjects.emplace_back(&obj);
+  UnmarkUsed(pool, obj);
+  pool.freeObjects.push_back(eng::ObjectRef<PooledObject>(&obj));
   obj.gameObject().SetActive(false);
   obj.transform().SetParent(poolsContainer.get(), false);
   obj.Release();
@@ -168,7 +193,7 @@ std::vector<const PoolsManager::Pool*> PoolsManager::Pools() const {
 void PoolsManager::Forget(const PooledObject& obj) {
   auto it = pools.find(obj.PoolId());
   if (it == pools.end()) return;
-  it->second.usedObjets.erase(obj.InstanceId());
+  UnmarkUsed(it->second, obj);
   // A dead free copy is skipped when it comes up.
 }
 
@@ -180,7 +205,7 @@ void PoolsManager::Clear() {
       eng::Destroy(&po->gameObject());
     };
     for (auto& ref : pool.freeObjects) destroy(ref.get());
-    for (auto& [iid, ref] : pool.usedObjets) destroy(ref.get());
+    for (auto& ref : pool.usedObjets) destroy(ref.get());
     pool.totalObjectsCount = 0;
     pool.freeObjects.clear();
     pool.usedObjets.clear();

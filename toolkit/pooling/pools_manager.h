@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -31,11 +30,32 @@ class PoolsManager : public UniqueInstance<PoolsManager> {
     }
   };
 
+  // Free copies, oldest release first. A vector with a moving head: getting and releasing reuse
+  // its storage, so a steady pool allocates nothing.
+  class FreeQueue {
+   public:
+    void push_back(eng::ObjectRef<PooledObject> r) { items_.push_back(r); }
+    eng::ObjectRef<PooledObject> pop_front();
+    size_t size() const { return items_.size() - head_; }
+    bool empty() const { return size() == 0; }
+    void clear() {
+      items_.clear();
+      head_ = 0;
+    }
+    auto begin() const { return items_.begin() + static_cast<std::ptrdiff_t>(head_); }
+    auto end() const { return items_.end(); }
+
+   private:
+    std::vector<eng::ObjectRef<PooledObject>> items_;
+    size_t head_ = 0;
+  };
+
   struct Pool {
     int32_t id = -1;  // equal to the map key: the template object's instance id
     eng::ObjectRef<PooledObject> prefab;
-    std::deque<eng::ObjectRef<PooledObject>> freeObjects;              // oldest release first
-    std::unordered_map<int, eng::ObjectRef<PooledObject>> usedObjets;  // by instance id
+    FreeQueue freeObjects;
+    // Copies in use, in no particular order; each copy knows its index (swap-removal).
+    std::vector<eng::ObjectRef<PooledObject>> usedObjets;
     int32_t totalObjectsCount = 0;  // copies made since start-up or the last Clear; next name suffix
   };
 
@@ -90,6 +110,8 @@ class PoolsManager : public UniqueInstance<PoolsManager> {
   void GrowPool(Pool& pool, PooledObject& prefab, int32_t num);
   void ReleaseObject(PooledObject& pooledObject);
   void Clear();
+  static void MarkUsed(Pool& pool, PooledObject& obj);
+  static void UnmarkUsed(Pool& pool, const PooledObject& obj);
   static eng::GameObject* PlainCopy(const eng::GameObject& prefab, eng::Transform* parent, const eng::Vector3& position,
                                     const eng::Quaternion& rotation, bool startActive);
   static PooledObject* FromPool(eng::GameObject& prefabObject, eng::Transform* parent, const eng::Vector3& position,

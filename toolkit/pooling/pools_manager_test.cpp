@@ -7,6 +7,7 @@
 
 #include "engine/core/core.h"
 #include "engine/core/instantiate.h"
+#include "engine/testing/alloc_counter.h"
 #include "toolkit/pooling/delayed_destroy.h"
 #include "toolkit/pooling/pooled_object.h"
 #include "toolkit/pooling/pooled_object_listener.h"
@@ -324,3 +325,75 @@ TEST_F(PoolsTest, DelayReleaseWaitsInGameTime) {
 }
 
 }  // namespace
+
+namespace {
+// Logs its object's name on every reset and release, in call order.
+struct NamedListener : eng::Behaviour, Pooling::PooledObjectListener {
+  std::vector<std::string>* log = nullptr;
+  void OnReset() override {
+    if (log) log->push_back(gameObject().name());
+  }
+  void OnRelease() override {}
+};
+}  // namespace
+
+TEST_F(PoolsTest, TheListenerCacheFollowsChangesToTheCopysTree) {
+  MakeManager();
+  auto* tpl = MakeTemplate();
+  auto* copy = Get(tpl);
+  Release(copy);
+  std::vector<std::string> log;
+  auto listen = [&log](eng::GameObject* g) { g->AddComponent<NamedListener>()->log = &log; };
+  auto* child = copy->transform().Find("Child");
+  ASSERT_NE(child, nullptr);
+  listen(copy);
+  listen(&child->gameObject());
+  ASSERT_EQ(Get(tpl), copy);
+  EXPECT_EQ(log, (std::vector<std::string>{copy->name(), "Child"})) << "components added after the last use";
+
+  // A grandchild moved in, a listener removed, a child reordered: each is seen on the next use.
+  auto* outside = eng::GameObject::Create("Outside");
+  listen(outside);
+  outside->transform().SetParent(child);
+  eng::DestroyImmediate(copy->GetComponent<NamedListener>());
+  auto* second = eng::GameObject::Create("Second", &copy->transform());
+  listen(second);
+  second->transform().SetAsFirstSibling();
+  Release(copy);
+  log.clear();
+  ASSERT_EQ(Get(tpl), copy);
+  EXPECT_EQ(log, (std::vector<std::string>{"Second", "Child", "Outside"}));
+
+  // Moving a node out of the tree removes its listener from the next call.
+  outside->transform().SetParent(&root->transform());
+  Release(copy);
+  log.clear();
+  ASSERT_EQ(Get(tpl), copy);
+  EXPECT_EQ(log, (std::vector<std::string>{"Second", "Child"}));
+}
+
+TEST_F(PoolsTest, GettingAndReleasingAWarmCopyAllocatesNothing) {
+  MakeManager();
+  auto* tpl = MakeTemplate();
+  // Twenty nodes, a listener on each.
+  eng::Transform* parent = &tpl->transform();
+  for (int i = 0; i < 18; ++i) {
+    auto* g = eng::GameObject::Create("N", parent);
+    g->AddComponent<Probe>();
+    if (i % 6 == 5)
+      parent = &tpl->transform();
+    else
+      parent = &g->transform();
+  }
+  for (int i = 0; i < 2; ++i) Release(Get(tpl));  // warm: the copy and every list exist
+  eng::testing::AllocationCounter count;
+  eng::GameObject* copy = nullptr;
+  for (int i = 0; i < 10; ++i) {
+    copy = Get(tpl);
+    Release(copy);
+  }
+  EXPECT_EQ(count.allocations(), 0);
+  auto* probe = copy->GetComponent<Probe>();
+  EXPECT_EQ(probe->resets, 12);
+  EXPECT_EQ(probe->releases, 12);
+}
