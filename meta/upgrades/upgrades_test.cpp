@@ -11,6 +11,7 @@
 #include "app/zindle/recording_publisher_sdk.h"
 #include "engine/core/core.h"
 #include "engine/serial/resources.h"
+#include "engine/testing/alloc_counter.h"
 #include "engine/testing/temp_dir.h"
 #include "meta/upgrades/register_meta_upgrades.h"
 #include "meta/upgrades/upgradable_active_at_level.h"
@@ -291,6 +292,25 @@ TEST_F(UpgradesTest, DrawsFollowTheChanceAndTheSeed) {
 
   def->freeUpgradeMinStatLevelIdx = 1;
   EXPECT_TRUE(draw(3).empty()) << "every statistic is still at level 0";
+}
+
+TEST_F(UpgradesTest, TheFrameUpkeepAllocatesNothing) {
+  VideoZindle video;
+  video.available = false;  // past the delay, waiting for a video: the common steady state
+  controller->zindle = &video;
+  SetCoins(10);
+  controller->currentFreeUpgrades = {Up("income")};
+  Frames(6);
+  UpgradableStatAccessor speedValue{Up("maxSpeed"), "value"};
+  eng::testing::AllocationCounter count;
+  float sum = 0;
+  for (int i = 0; i < 100; ++i) {
+    controller->UpdateFreeUpgrade(3);
+    sum += speedValue.GetValue(*controller->CurrentLevelsHandler());
+  }
+  EXPECT_EQ(count.allocations(), 0);
+  EXPECT_FLOAT_EQ(sum, 2500.0f);
+  EXPECT_EQ(controller->currentFreeUpgrades.size(), 1u);
 }
 
 TEST_F(UpgradesTest, AnUnfinishedVideoFromTheRealAdapterLeavesTheOffer) {

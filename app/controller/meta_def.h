@@ -1,0 +1,19 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/serial/asset.h"
+
+// The meta game's definitions. The idle income and leaderboard configurations join this record
+// with their modules.
+class MetaDef : public eng::Asset {
+ public:
+  // PlayerSkinDef assets, selectable skins in display order; the first is the default skin.
+  std::vector<eng::ObjectRef<eng::Asset>> playerSkins;
+
+  template <class V>
+  void Reflect(V& v) {
+    eng::Asset::Reflect(v);
+    v("playerSkins", playerSkins);
+  }
+};
