@@ -1,0 +1,11 @@
+#include "ambiance/ui_ambiances_progression_level.h"
+
+namespace Ambiance {
+
+void UIAmbiancesProgressionLevel::Setup(bool done, bool current) {
+  if (!anim) return;
+  anim->SetBool("Done", done);
+  anim->SetBool("Current", current);
+}
+
+}  // namespace Ambiance
