@@ -125,8 +125,8 @@ void AmbianceController::SetAmbiance(AmbianceDef* def, bool fire) {
     }
   }
 
-  const FogDistance* fd = def->fogDistance ? def->fogDistance.get()
-                                           : (ambiancesDef ? ambiancesDef->defaultFogDistance.get() : nullptr);
+  const FogDistance* fd =
+      def->fogDistance ? def->fogDistance.get() : (ambiancesDef ? ambiancesDef->defaultFogDistance.get() : nullptr);
   if (fd) {
     rs.fogStartDistance = fd->start;
     rs.fogEndDistance = fd->end;

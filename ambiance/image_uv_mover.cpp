@@ -24,9 +24,9 @@ void ImageUVMover::Update() {
   // Kept in [0, 1): the texture repeats, and a growing offset would lose precision.
   offset_.x -= std::floor(offset_.x);
   offset_.y -= std::floor(offset_.y);
-  newMat_->rect = eng::Rect(baseRect_.x + offset_.x * static_cast<float>(tex.width()),
-                            baseRect_.y + offset_.y * static_cast<float>(tex.height()), baseRect_.width,
-                            baseRect_.height);
+  newMat_->rect =
+      eng::Rect(baseRect_.x + offset_.x * static_cast<float>(tex.width()),
+                baseRect_.y + offset_.y * static_cast<float>(tex.height()), baseRect_.width, baseRect_.height);
   image->SetVerticesDirty();
 }
 

@@ -15,7 +15,8 @@ void UIAmbiancesProgression::Start() {
 }
 
 void UIAmbiancesProgression::OnDestroy() {
-  if (auto* c = AmbianceController::Instance()) c->OnAmbianceChange -= eng::Bind(this, &UIAmbiancesProgression::Refresh);
+  if (auto* c = AmbianceController::Instance())
+    c->OnAmbianceChange -= eng::Bind(this, &UIAmbiancesProgression::Refresh);
 }
 
 void UIAmbiancesProgression::Refresh() {
