@@ -3,6 +3,8 @@
 namespace Ambiance {
 
 void UIAmbiancesProgressionLevel::Setup(bool done, bool current) {
+  done_ = done;
+  current_ = current;
   if (!anim) return;
   anim->SetBool("Done", done);
   anim->SetBool("Current", current);

@@ -16,7 +16,14 @@ class UIAmbiancesProgressionLevel : public eng::Behaviour {
     v("anim", anim);
   }
 
+  // Sets the animator bools "Done" and "Current".
   void Setup(bool done, bool current);
+  bool done() const { return done_; }
+  bool current() const { return current_; }
+
+ private:
+  bool done_ = false;
+  bool current_ = false;
 };
 
 }  // namespace Ambiance
