@@ -23,6 +23,7 @@
 #include "engine/serial/resources.h"
 #include "engine/testing/alloc_counter.h"
 #include "rider/skin/character_skin.h"
+#include "rider/skin/player_skin_def.h"
 #include "rider/skin/register_rider_skin.h"
 #include "rider/skin/skin_meshes.h"
 #include "toolkit/audio/register_audio.h"
