@@ -5,11 +5,11 @@
 #include <set>
 #include <string>
 
+#include "ambiance/ambiance_controller.h"
 #include "engine/core/debug.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/world.h"
 #include "match/defs/level_skin_set.h"
-#include "match/placeholders/ambiance_controller.h"
 #include "toolkit/pooling/transform_extensions.h"
 #include "toolkit/random/moxa_random.h"
 #include "toolkit/random/random_extensions.h"
@@ -111,7 +111,7 @@ void CoreController::EnterWarmup() {
   makeBestScore_ = false;
   reviveDone_ = false;
   Cleanup(false);
-  if (auto* ambiance = AmbianceController::Instance())
+  if (auto* ambiance = Ambiance::AmbianceController::Instance())
     ambiance->SetLevelIdx(static_cast<int32_t>(currentLevelIdx_), false, true);
   if (!levelBuilder || !dynamicCont) {
     eng::Debug::LogError("CoreController " + gameObject().name() + " needs a levelBuilder and a dynamicCont", this);

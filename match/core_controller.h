@@ -15,7 +15,7 @@
 #include "match/placeholders/core_currencies_controller.h"
 #include "match/placeholders/level_builder_multiple_sections.h"
 #include "match/placeholders/player.h"
-#include "match/placeholders/player_skin_def.h"
+#include "rider/skin/player_skin_def.h"
 #include "match/placeholders/score_controller.h"
 #include "match/placeholders/section.h"
 #include "match/placeholders/spawn_pos.h"

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "ambiance/ambiance_controller.h"
 #include "engine/core/core.h"
 #include "engine/serial/asset.h"
 #include "match/defs/core_def_provider.h"
 #include "match/defs/level_skin_set.h"
-#include "match/placeholders/ambiance_controller.h"
 #include "toolkit/pooling/pooled_object.h"
 #include "toolkit/pooling/pools_manager.h"
 
@@ -55,7 +55,7 @@ class MatchTest : public ::testing::Test {
     game->AddComponent<CoreDefProvider>()->coreDef = def.get();
     auto* pools = eng::GameObject::Create("Pools", &game->transform());
     pools->AddComponent<PoolsManager>()->poolsContainer = &pools->transform();
-    eng::GameObject::Create("Ambiance", &game->transform())->AddComponent<AmbianceController>();
+    eng::GameObject::Create("Ambiance", &game->transform())->AddComponent<Ambiance::AmbianceController>();
     auto* matchGo = eng::GameObject::Create("Match", &game->transform());
     matchGo->SetActive(false);
     core = matchGo->AddComponent<CoreController>();
@@ -167,7 +167,7 @@ TEST_F(MatchTest, AWholeRaceRunsFromWarmUpToTheFinishLine) {
   EXPECT_FLOAT_EQ(core->staticDecor->checkedLength, m->finishPosZ);
   EXPECT_EQ(core->cam->calls, (std::vector<std::string>{"Setup"}));
   EXPECT_EQ(core->starsManager->setups, 1);
-  EXPECT_EQ(AmbianceController::Instance()->levelIdx, 0);
+  EXPECT_EQ(Ambiance::AmbianceController::Instance()->CurrentLevelIdx(), 0);
   ASSERT_EQ(core->Teams().size(), 1u);
   EXPECT_EQ(core->Teams()[0].Characters().size(), 1u);
   EXPECT_EQ(core->AllCharacters().size(), 1u);

@@ -1,10 +1,10 @@
 #include "match/register_match.h"
 
+#include "ambiance/ambiance_controller.h"
 #include "engine/core/component_type.h"
 #include "engine/serial/asset.h"
 #include "match/core_controller.h"
 #include "match/defs/register_match_defs.h"
-#include "match/placeholders/ambiance_controller.h"
 
 void RegisterMatchComponents() {
   RegisterMatchDefs();
@@ -23,6 +23,6 @@ void RegisterMatchComponents() {
   eng::ComponentRegistry::Register<Character>();
   eng::ComponentRegistry::Register<TeamHandler>();
   eng::ComponentRegistry::Register<AI>();
-  eng::ComponentRegistry::Register<AmbianceController>();
+  eng::ComponentRegistry::Register<Ambiance::AmbianceController>();
   eng::AssetRegistry::Register<PlayerSkinDef>();
 }

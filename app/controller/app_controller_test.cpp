@@ -20,7 +20,7 @@
 #include "engine/serial/resources.h"
 #include "engine/testing/temp_dir.h"
 #include "match/defs/core_def_provider.h"
-#include "match/placeholders/ambiance_controller.h"
+#include "ambiance/ambiance_controller.h"
 #include "meta/upgrades/upgradable_with_skin.h"
 #include "toolkit/pooling/pooled_object.h"
 #include "toolkit/pooling/pools_manager.h"
@@ -87,7 +87,7 @@ struct Game {
     root->AddComponent<CoreDefProvider>()->coreDef = c.def.get();
     auto* pools = eng::GameObject::Create("Pools", &root->transform());
     pools->AddComponent<PoolsManager>()->poolsContainer = &pools->transform();
-    eng::GameObject::Create("Ambiance", &root->transform())->AddComponent<AmbianceController>();
+    eng::GameObject::Create("Ambiance", &root->transform())->AddComponent<Ambiance::AmbianceController>();
     eng::GameObject::Create("Zindle", &root->transform())->AddComponent<MetaZindle>();
     c.prog->initialSection = Section_(c, "Start", 50, true);
     c.prog->sections = {Section_(c, "Middle", 40, false)};

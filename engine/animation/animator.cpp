@@ -272,9 +272,14 @@ void Animator::Apply(float t) {
   if (!clip_) return;
   float len = clip_->Length();
   float local = len <= 0.0f ? 0.0f : clip_->loop ? std::fmod(t, len) : std::min(t, len);
-  // Setters may deactivate objects (the "active" property); keep going over a snapshot.
-  auto curves = curves_;
+  // Setters may deactivate objects (the "active" property), which can clear or rebuild
+  // curves_: run over the list moved aside (a swap, so a steady frame allocates nothing) and
+  // put it back unless a new state took its place.
+  std::vector<Bound> curves;
+  curves.swap(curves_);
+  const uint64_t gen = generation_;
   for (auto& b : curves) b.set(b.curve->Evaluate(local));
+  if (gen == generation_ && curves_.empty()) curves_.swap(curves);
 }
 
 bool Animator::Alive() const { return isActiveAndEnabled(); }

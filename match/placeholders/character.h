@@ -2,7 +2,7 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "match/defs/core_behaviour.h"
-#include "match/placeholders/player_skin_def.h"
+#include "rider/skin/player_skin_def.h"
 #include "match/placeholders/team_handler.h"
 
 // Placeholder: the common part of a racer (team, skin, set-up and go notifications).

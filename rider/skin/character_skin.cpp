@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "rider/skin/player_skin_def.h"
 #include "toolkit/vibration/vibration_manager.h"
 
 namespace {
@@ -11,6 +12,8 @@ using Ovix::MoxaToolkit::Vibration::VibrationManager;
 const int kSpeedHash = eng::Animator::StringToHash("Speed");
 const int kGroundedHash = eng::Animator::StringToHash("isGrounded");
 }  // namespace
+
+PlayerSkinDef* CharacterSkin::SkinDef() const { return skinDef_.get(); }
 
 void CharacterSkin::Setup(PlayerSkinDef* def) {
   skinDef_.Reset(def);

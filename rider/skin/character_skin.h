@@ -10,9 +10,10 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/trail_renderer.h"
-#include "rider/skin/player_skin_def.h"
 #include "rider/skin/wheel_visual.h"
 #include "toolkit/fx/fx.h"
+
+class PlayerSkinDef;
 
 // The rider's look, on the root of a skin template: its animator, its effects (dust, boost
 // flames, landing bursts, dive trails), its wheels and the renderers that flash. The movement
@@ -46,7 +47,8 @@ class CharacterSkin : public eng::Behaviour {
     v("listMatBlink", listMatBlink);
   }
 
-  PlayerSkinDef* SkinDef() const { return skinDef_.get(); }
+  // The definition this copy was set up from.
+  PlayerSkinDef* SkinDef() const;
 
   // Binds the copy to its definition and turns every effect off (a pooled copy may come back
   // with some still on).
