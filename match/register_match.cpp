@@ -4,13 +4,20 @@
 #include "engine/core/component_type.h"
 #include "engine/serial/asset.h"
 #include "match/core_controller.h"
+#include "match/characters/register_match_characters.h"
 #include "match/defs/register_match_defs.h"
+#include "match/input_controller.h"
+#include "rider/camera/register_rider_camera.h"
+#include "rider/movement/register_rider_movement.h"
 
 void RegisterMatchComponents() {
   RegisterMatchDefs();
+  RegisterMatchCharacters();
+  RegisterRiderMovement();
+  RegisterRiderCamera();
+  eng::ComponentRegistry::Register<InputController>();
   eng::ComponentRegistry::Register<CoreController>();
   // Stand-ins, until their modules register the real ones.
-  eng::ComponentRegistry::Register<CamController>();
   eng::ComponentRegistry::Register<ScoreController>();
   eng::ComponentRegistry::Register<StaticDecor>();
   eng::ComponentRegistry::Register<LevelBuilderMultipleSections>();
@@ -18,11 +25,6 @@ void RegisterMatchComponents() {
   eng::ComponentRegistry::Register<BestScore>();
   eng::ComponentRegistry::Register<Section>();
   eng::ComponentRegistry::Register<SpawnPos>();
-  eng::ComponentRegistry::Register<Player>();
-  eng::ComponentRegistry::Register<PlayerMovement>();
-  eng::ComponentRegistry::Register<Character>();
-  eng::ComponentRegistry::Register<TeamHandler>();
-  eng::ComponentRegistry::Register<AI>();
   eng::ComponentRegistry::Register<Ambiance::AmbianceController>();
   eng::AssetRegistry::Register<PlayerSkinDef>();
 }
