@@ -11,6 +11,7 @@
 #include "ui/widgets/ui_incrementable_counter.h"
 #include "ui/widgets/ui_incrementable_gauge.h"
 #include "ui/widgets/ui_move_to_target.h"
+#include "ui/widgets/ui_style_def.h"
 #include "ui/widgets/ui_toggle_off_graphic.h"
 #include "ui/widgets/ui_touchable.h"
 
@@ -18,6 +19,7 @@ void RegisterUIWidgets() {
   using namespace Ovix::MoxaToolkit;
   using namespace Ovix::MoxaToolkit::UI;
   eng::AssetRegistry::Register<BigNumberFormatterDef>();
+  eng::AssetRegistry::Register<UIStyleDef>();
   eng::ComponentRegistry::Register<TextWrapper>();
   eng::ComponentRegistry::Register<UIIncrementableCounter>();
   eng::ComponentRegistry::Register<UIIncrementableGauge>();
