@@ -27,11 +27,13 @@ void UIMenuBase::Show() {
   if (eng::GameObject* extra = toEnableOnShow.get()) extra->SetActive(true);
   ResetTrigger("Hide");
   if (auto show = GetAnimParameter("Show")) animator->SetTrigger(*show);
+  shown_ = true;
   onShow.Invoke(gameObject().name());
   if (UIMenusController* controller = menuController.get()) controller->PushPopup(this);
 }
 
 void UIMenuBase::Hide() {
+  shown_ = false;
   onHide.Invoke(gameObject().name());
   if (UIMenusController* controller = menuController.get()) controller->PopPopup(this);
   ResetTrigger("Show");
@@ -39,6 +41,12 @@ void UIMenuBase::Hide() {
     animator->SetTrigger(*hide);
   else
     DisableNow();
+}
+
+void UIMenuBase::OnEnable() {
+  if (!shown_) return;
+  ResetTrigger("Hide");
+  if (auto show = GetAnimParameter("Show")) animator->SetTrigger(*show);
 }
 
 bool UIMenuBase::OnBack() {

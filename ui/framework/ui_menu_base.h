@@ -46,12 +46,18 @@ class UIMenuBase : public eng::Behaviour, public eng::AnimationEventReceiver {
   // Deactivates at once (the end of a hide animation).
   void DisableNow();
   void SetMenuController(UIMenusController* controller) { menuController.Reset(controller); }
+  // A menu shown while its object was still being activated (its controller's Awake runs
+  // first) gets its "Show" again once its animator is enabled, which clears parameters.
+  void OnEnable() override;
 
  protected:
   void OnInteraction(const std::string& interactionId);
   void ResetTrigger(std::string_view id);
   // The parameter's hash when the animator is usable and has a parameter of that name.
   std::optional<int> GetAnimParameter(std::string_view name) const;
+
+ private:
+  bool shown_ = false;
 };
 
 }  // namespace Ovix::MoxaToolkit::UI
