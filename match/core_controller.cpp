@@ -118,7 +118,7 @@ void CoreController::EnterWarmup() {
     return;
   }
   if (isNewLevel)
-    levelBuilder->GenerateLevel(this, dynamicCont.get(), random);
+    levelBuilder->GenerateLevel(currentLevelIdx_, dynamicCont.get(), random);
   else
     levelBuilder->ResetLevel();
 

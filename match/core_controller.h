@@ -13,17 +13,17 @@
 #include "rider/camera/cam_controller.h"
 #include "match/characters/character.h"
 #include "match/placeholders/core_currencies_controller.h"
-#include "match/placeholders/level_builder_multiple_sections.h"
 #include "match/characters/player.h"
 #include "rider/skin/player_skin_def.h"
 #include "match/placeholders/score_controller.h"
-#include "match/placeholders/section.h"
-#include "match/placeholders/spawn_pos.h"
 #include "match/placeholders/stars_manager.h"
-#include "match/placeholders/static_decor.h"
 #include "match/characters/team_controller.h"
 #include "toolkit/fsm/finite_state_machine.h"
 #include "toolkit/random/seeded_random.h"
+#include "track/level_builder/level_builder_multiple_sections.h"
+#include "track/level_builder/static_decor.h"
+#include "track/sections/section.h"
+#include "track/sections/spawn_pos.h"
 
 class IInputsListener;
 

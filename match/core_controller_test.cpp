@@ -13,6 +13,8 @@
 #include "match/defs/level_skin_set.h"
 #include "toolkit/pooling/pooled_object.h"
 #include "toolkit/pooling/pools_manager.h"
+#include "track/level_builder/build_info.h"
+#include "track/level_builder/decors_add_object.h"
 
 namespace {
 
@@ -34,9 +36,9 @@ class MatchTest : public ::testing::Test {
     eng::Debug::SetStderrEnabled(false);
     prog->levels.resize(2);
     prog->levels[0].levelCount = 1;
-    prog->levels[0].sectionCount = 1;
+    prog->levels[0].sectionCount = 3;  // counts the initial and final sections
     prog->levels[1].levelCount = 1;
-    prog->levels[1].sectionCount = 1;
+    prog->levels[1].sectionCount = 3;
     prog->levels[0].upgradePerSkin = skinSet.get();
     skinSet->skin = skin.get();
     def->SetProgression(prog.get());
@@ -63,6 +65,7 @@ class MatchTest : public ::testing::Test {
     core->cam = eng::GameObject::Create("Cam", &game->transform())->AddComponent<CamController>();
     core->scoreController = eng::GameObject::Create("Score", &game->transform())->AddComponent<ScoreController>();
     core->staticDecor = eng::GameObject::Create("Decor", &game->transform())->AddComponent<StaticDecor>();
+    core->staticDecor->decorAdd = MakeDecorPiece(60);
     core->starsManager = eng::GameObject::Create("Stars", &game->transform())->AddComponent<StarsManager>();
     core->levelBuilder =
         eng::GameObject::Create("Builder", &game->transform())->AddComponent<LevelBuilderMultipleSections>();
@@ -89,7 +92,7 @@ class MatchTest : public ::testing::Test {
     auto* s = t->AddComponent<Section>();
     auto* end = eng::GameObject::Create("End", &t->transform());
     end->transform().set_localPosition({0, -5, length});
-    s->endMarker = &end->transform();
+    t->AddComponent<BuildInfo>()->endPosition = &end->transform();
     if (spawns) {
       for (int team : {0, 0}) AddSpawn(t, team, 2.0f);
     }
@@ -98,6 +101,13 @@ class MatchTest : public ::testing::Test {
       f->transform().set_localPosition({0, 0, finish});
       s->FinishLinePosition = &f->transform();
     }
+    return t;
+  }
+  eng::GameObject* MakeDecorPiece(float length) {
+    auto* t = eng::GameObject::CreateIn(world.assetScene(), "DecorPiece");
+    auto* end = eng::GameObject::Create("End", &t->transform());
+    end->transform().set_localPosition({0, 0, length});
+    t->AddComponent<DecorsAddObject>()->endSection = &end->transform();
     return t;
   }
   static void AddSpawn(eng::GameObject* section, int team, float z) {
@@ -164,7 +174,9 @@ TEST_F(MatchTest, AWholeRaceRunsFromWarmUpToTheFinishLine) {
   EXPECT_FLOAT_EQ(m->perfectAngleThreshold, -3.0f);
   EXPECT_FLOAT_EQ(m->loseAngleThreshold, 12.0f);
   EXPECT_FLOAT_EQ(player->transform().position().z, 2.0f);
-  EXPECT_FLOAT_EQ(core->staticDecor->checkedLength, m->finishPosZ);
+  // The decor strip reaches 100 beyond the race's length, in pieces of 60.
+  ASSERT_EQ(core->staticDecor->listDecors.size(), 4u);
+  EXPECT_GE(core->staticDecor->listDecors.back()->endSection->position().z, m->finishPosZ + 100);
   EXPECT_EQ(core->cam->calls, (std::vector<std::string>{"Setup"}));
   EXPECT_EQ(core->starsManager->setups, 1);
   EXPECT_EQ(Ambiance::AmbianceController::Instance()->CurrentLevelIdx(), 0);
@@ -250,6 +262,7 @@ TEST_F(MatchTest, GameOverThenReviveOnce) {
 }
 
 TEST_F(MatchTest, WarmupSeedRules) {
+  prog->removePreviousSectionsForNextGame = true;
   // First warm-up at index 0: the same index as the initial one, but nothing is built yet.
   const int32_t creationSeed = core->currentSeed;
   core->Prewarmup();
@@ -257,21 +270,31 @@ TEST_F(MatchTest, WarmupSeedRules) {
   EXPECT_EQ(core->currentSeed, creationSeed);  // replay on: the seed drawn at creation stays
   EXPECT_EQ(log.CountContaining("[Section] Generated seed: " + std::to_string(creationSeed)), 1);
   auto* builder = core->levelBuilder.get();
-  EXPECT_EQ(builder->generateCount, 1);
-  EXPECT_EQ(builder->prepareCount, 0);
   eng::Transform* levelRoot = builder->root();
+  ASSERT_NE(levelRoot, nullptr);
+  EXPECT_TRUE(builder->previousSectionsToRemove.empty());  // not prepared
+  const auto levelZeroTemplates = builder->currentLevelPrefabs;
+  // A reset shows as sections hidden again, their content to be filled anew.
+  auto resetSince = [&] {
+    for (auto& s : builder->sectionInstances)
+      if (s->gameObject().activeSelf() || s->collectibleIsGenerate()) return false;
+    return true;
+  };
 
   // Same index after a game over: same seed, sections only reset.
   core->Go();
+  world.Tick(0.01f);
+  EXPECT_TRUE(builder->sectionInstances[0]->collectibleIsGenerate());  // streamed in
   core->DebugLose();
   core->Prewarmup();
   core->Warmup(0, 0);
   EXPECT_EQ(core->currentSeed, creationSeed);
-  EXPECT_EQ(builder->generateCount, 1);
-  EXPECT_EQ(builder->resetCount, 1);
+  EXPECT_EQ(builder->root(), levelRoot);
+  EXPECT_TRUE(resetSince());
   world.Tick(0.01f);
   EXPECT_EQ(builder->root(), levelRoot);  // the built level stayed
   EXPECT_EQ(levelRoot->parent(), core->dynamicCont.get());
+  EXPECT_TRUE(builder->sectionInstances[0]->gameObject().activeSelf());  // streamed in again
 
   // Replay off: a new seed from the level's generator, yet the sections are still only reset.
   prog->replaySameLevelsAfterGameOver = false;
@@ -279,16 +302,16 @@ TEST_F(MatchTest, WarmupSeedRules) {
   const int32_t next = expected.Next();
   core->Warmup(0, 0);
   EXPECT_EQ(core->currentSeed, next);
-  EXPECT_EQ(builder->generateCount, 1);
-  EXPECT_EQ(builder->resetCount, 2);
+  EXPECT_EQ(builder->root(), levelRoot);
+  EXPECT_TRUE(resetSince());
 
   // A new index: prepared, a new seed drawn from the previous level's generator, rebuilt.
   expected = core->random;
   const int32_t forNewLevel = expected.Next();
   core->Warmup(1, 0);
-  EXPECT_EQ(builder->prepareCount, 1);
+  EXPECT_EQ(builder->previousSectionsToRemove, levelZeroTemplates);  // prepared
   EXPECT_EQ(core->currentSeed, forNewLevel);
-  EXPECT_EQ(builder->generateCount, 2);
+  EXPECT_NE(builder->root(), levelRoot);
   EXPECT_EQ(core->CurrentLevelIdx(), 1);
   EXPECT_EQ(core->CurrentLevelDef(), &prog->levels[1]);
   // The new level replaced the old one (released at the end of the frame).
@@ -306,7 +329,7 @@ TEST_F(MatchTest, WarmupSeedRules) {
 
 TEST_F(MatchTest, TheSameSeedRebuildsTheSameLevel) {
   prog->sections = {prog->sections[0], MakeSection("Other", 25, false)};
-  prog->levels[0].sectionCount = 6;
+  prog->levels[0].sectionCount = 8;
   prog->levels[0].useSeedForce = true;
   prog->levels[0].seedForce = 1234;
   auto names = [&] {
@@ -314,12 +337,20 @@ TEST_F(MatchTest, TheSameSeedRebuildsTheSameLevel) {
     for (auto& s : core->levelBuilder->sectionInstances) out.push_back(s->gameObject().name().substr(0, 5));
     return out;
   };
+  auto mirrors = [&] {
+    std::vector<bool> out;
+    for (auto& s : core->levelBuilder->sectionInstances) out.push_back(s->transform().localScale().x < 0);
+    return out;
+  };
   core->Warmup(0, 0);
   auto first = names();
+  auto firstMirrors = mirrors();
+  eng::Transform* firstRoot = core->levelBuilder->root();
   core->Warmup(1, 0);
   core->Warmup(0, 0);  // a different level in between: rebuilt from the same seed
-  EXPECT_EQ(core->levelBuilder->generateCount, 3);
+  EXPECT_NE(core->levelBuilder->root(), firstRoot);
   EXPECT_EQ(names(), first);
+  EXPECT_EQ(mirrors(), firstMirrors);
   EXPECT_EQ(first.size(), 8u);
 }
 

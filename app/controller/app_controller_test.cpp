@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ambiance/ambiance_controller.h"
 #include "app/controller/app_settings.h"
 #include "app/controller/version_data.h"
 #include "app/zindle/meta_zindle.h"
@@ -20,11 +21,11 @@
 #include "engine/serial/resources.h"
 #include "engine/testing/temp_dir.h"
 #include "match/defs/core_def_provider.h"
-#include "ambiance/ambiance_controller.h"
 #include "meta/upgrades/upgradable_with_skin.h"
 #include "toolkit/pooling/pooled_object.h"
 #include "toolkit/pooling/pools_manager.h"
 #include "toolkit/vibration/vibration_manager.h"
+#include "track/level_builder/build_info.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ struct Game {
     auto* s = t->AddComponent<Section>();
     auto* end = eng::GameObject::Create("End", &t->transform());
     end->transform().set_localPosition({0, -5, length});
-    s->endMarker = &end->transform();
+    t->AddComponent<BuildInfo>()->endPosition = &end->transform();
     if (spawns) {
       auto* sp = eng::GameObject::Create("Spawn", &t->transform());
       sp->transform().set_localPosition({0, 1, 2});

@@ -3,10 +3,10 @@
 
 #include "engine/core/component.h"
 
-// Placeholder: a rider's start place in a section.
+// A rider's start place in a section.
 class SpawnPos : public eng::Behaviour {
  public:
-  int32_t teamIdx = 0;
+  int32_t teamIdx = 0;  // the racing team whose rider starts here
 
   template <class V>
   void Reflect(V& v) {

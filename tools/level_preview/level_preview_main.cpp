@@ -1,0 +1,3 @@
+#include "tools/level_preview/level_preview.h"
+
+int main(int argc, char** argv) { return LevelPreviewMain(argc, argv); }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the section component types known to the template loader.
+void RegisterTrackSections();

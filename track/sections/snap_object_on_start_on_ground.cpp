@@ -1,0 +1,11 @@
+#include "track/sections/snap_object_on_start_on_ground.h"
+
+#include "engine/core/game_object.h"
+#include "engine/physics/raycast_hit.h"
+#include "track/sections/ground_probe.h"
+
+void SnapObjectOnStartOnGround::Start() {
+  eng::RaycastHit hit;
+  if (!ProbeGround(transform().position(), groundLayer, hit)) return;
+  transform().SetPositionAndRotation(hit.point, takeRotation ? RotationUpTo(hit.normal) : eng::Quaternion(1, 0, 0, 0));
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The star row's component types, for the loaders.
+void RegisterUIWidgetsStars();

@@ -1,0 +1,74 @@
+#include "ui/widgets/ui_incrementable_counter.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "toolkit/localization/localization_manager.h"
+
+namespace Ovix::MoxaToolkit::UI {
+
+void UIIncrementableCounter::Init(int64_t value) {
+  targetValue_ = value;
+  lastTargetChangeValue_ = value;
+  Show(value, true);
+}
+
+void UIIncrementableCounter::SetTargetValue(int64_t value) {
+  if (value == targetValue_) return;
+  if (eng::Animator* anim = animator.get(); anim && anim->gameObject().activeInHierarchy()) {
+    if (value > targetValue_) {
+      anim->ResetTrigger("Decrement");
+      anim->SetTrigger("Increment");
+    } else {
+      anim->ResetTrigger("Increment");
+      anim->SetTrigger("Decrement");
+    }
+  }
+  targetValue_ = value;
+  lastTargetChangeTime_ = eng::Time::unscaledTime();
+  lastTargetChangeValue_ = currentValue_;
+}
+
+void UIIncrementableCounter::Update() {
+  if (currentValue_ == targetValue_) return;
+  float e = eng::Time::unscaledTime() - lastTargetChangeTime_;
+  if (e >= delay + incDuration) {
+    Show(targetValue_);
+  } else if (e >= delay) {
+    float t = std::clamp((e - delay) / incDuration, 0.0f, 1.0f);
+    float span = static_cast<float>(targetValue_ - lastTargetChangeValue_);
+    Show(lastTargetChangeValue_ + static_cast<int64_t>(t * span));
+  }
+}
+
+void UIIncrementableCounter::Show(int64_t value, bool force) {
+  if (!force && written_ && value == currentValue_) {
+    currentValue_ = value;
+    return;
+  }
+  currentValue_ = value;
+  written_ = true;
+  const BigNumberFormatterDef* big = bigFormatterDef.get();
+  if (big)
+    BigNumberFormatter::FormatNumber(static_cast<double>(value), big->args, number_);
+  else
+    BigNumberFormatter::FormatInteger(value, number_);
+  TextWrapper* out = text.get();
+  if (!out) return;
+  if (strFormat.empty()) {
+    out->set_text(number_);
+    return;
+  }
+  if (localized) {
+    auto* loc = Localization::LocalizationManager::Instance();
+    line_ = loc ? loc->Localize(strFormat) : strFormat;
+  } else {
+    line_.assign(strFormat);
+  }
+  for (size_t at = line_.find("{0}"); at != std::string::npos; at = line_.find("{0}", at + number_.size()))
+    line_.replace(at, 3, number_);
+  out->set_text(line_);
+}
+
+}  // namespace Ovix::MoxaToolkit::UI
