@@ -243,7 +243,7 @@ void CoreController::CreateBestScore(bool showFlag, bool showLine, const eng::Ve
 void CoreController::EndLevelMarkBestScore() {
   ::Player* player = currentPlayer_.get();
   if (!player) return;
-  makeBestScore_ = static_cast<float>(bestScore_) < player->playerMovement->positionZ;
+  makeBestScore_ = static_cast<float>(bestScore_) < static_cast<float>(player->playerMovement->positionZ());
   CreateBestScore(true, false, player->transform().position());
 }
 

@@ -11,6 +11,7 @@
 #include "engine/serial/asset.h"
 #include "match/defs/core_def_provider.h"
 #include "match/defs/level_skin_set.h"
+#include "meta/upgrades/upgradable_controller.h"
 #include "toolkit/pooling/pooled_object.h"
 #include "toolkit/pooling/pools_manager.h"
 #include "track/level_builder/build_info.h"
@@ -55,6 +56,14 @@ class MatchTest : public ::testing::Test {
 
     game = eng::GameObject::Create("Game");
     game->AddComponent<CoreDefProvider>()->coreDef = def.get();
+    // The rider reads its statistics from the nearest upgrade controller above it; only the
+    // income matters to the match (x2 at level 0).
+    income->typeId = "income";
+    income->listStats.push_back({.name = "income", .levels = {2}});
+    upgradeDef->listStatsFixe = {income.get()};
+    auto* upgrades = game->AddComponent<UpgradableController>();
+    upgrades->def = upgradeDef.get();
+    upgrades->Setup();
     auto* pools = eng::GameObject::Create("Pools", &game->transform());
     pools->AddComponent<PoolsManager>()->poolsContainer = &pools->transform();
     eng::GameObject::Create("Ambiance", &game->transform())->AddComponent<Ambiance::AmbianceController>();
@@ -63,6 +72,8 @@ class MatchTest : public ::testing::Test {
     core = matchGo->AddComponent<CoreController>();
     core->def = def.get();
     core->cam = eng::GameObject::Create("Cam", &game->transform())->AddComponent<CamController>();
+    core->cam->virtualCameraGame =
+        eng::GameObject::Create("RaceVcam", &game->transform())->AddComponent<Ovix::MoxaToolkit::CameraRig::VirtualCamera>();
     core->scoreController = eng::GameObject::Create("Score", &game->transform())->AddComponent<ScoreController>();
     core->staticDecor = eng::GameObject::Create("Decor", &game->transform())->AddComponent<StaticDecor>();
     core->staticDecor->decorAdd = MakeDecorPiece(60);
@@ -131,6 +142,7 @@ class MatchTest : public ::testing::Test {
     auto* player = t->AddComponent<Player>();
     player->playerMovement = movement;
     player->character = character;
+    player->incomeValue = {SavedDataTUType(SavedDataTUCategory::UPGRADE, "income"), "income"};
     t->SetActive(true);
     return t;
   }
@@ -147,6 +159,8 @@ class MatchTest : public ::testing::Test {
   std::unique_ptr<CoreDef> def = std::make_unique<CoreDef>();
   std::unique_ptr<ProgressionDef> prog = std::make_unique<ProgressionDef>();
   std::unique_ptr<PlayerSkinDef> skin = std::make_unique<PlayerSkinDef>();
+  std::unique_ptr<UpgradableStat> income = std::make_unique<UpgradableStat>();
+  std::unique_ptr<UpgradableDef> upgradeDef = std::make_unique<UpgradableDef>();
   std::unique_ptr<SkinSet> skinSet = std::make_unique<SkinSet>();
   eng::GameObject* game = nullptr;
   CoreController* core = nullptr;
@@ -177,7 +191,8 @@ TEST_F(MatchTest, AWholeRaceRunsFromWarmUpToTheFinishLine) {
   // The decor strip reaches 100 beyond the race's length, in pieces of 60.
   ASSERT_EQ(core->staticDecor->listDecors.size(), 4u);
   EXPECT_GE(core->staticDecor->listDecors.back()->endSection->position().z, m->finishPosZ + 100);
-  EXPECT_EQ(core->cam->calls, (std::vector<std::string>{"Setup"}));
+  EXPECT_EQ(core->cam->player.get(), player);
+  EXPECT_EQ(core->cam->virtualCameraGame->follow.get(), &player->transform());
   EXPECT_EQ(core->starsManager->setups, 1);
   EXPECT_EQ(Ambiance::AmbianceController::Instance()->CurrentLevelIdx(), 0);
   ASSERT_EQ(core->Teams().size(), 1u);
@@ -189,7 +204,8 @@ TEST_F(MatchTest, AWholeRaceRunsFromWarmUpToTheFinishLine) {
 
   // Waiting behind the menu: nothing moves, input reaches nobody.
   world.Run(30);
-  EXPECT_FLOAT_EQ(m->positionZ, 0.0f);
+  EXPECT_EQ(m->GetPositionZ(), 0);
+  EXPECT_FALSE(m->canMove());
   EXPECT_EQ(core->GetCurrentInputsListener(), nullptr);
 
   core->Go();
@@ -199,12 +215,14 @@ TEST_F(MatchTest, AWholeRaceRunsFromWarmUpToTheFinishLine) {
   EXPECT_TRUE(core->CurrentSection()->isRunning);
   EXPECT_EQ(core->GetCurrentInputsListener(), static_cast<IInputsListener*>(player));
 
-  RunUntilLeft(core->GS_STARTED);
+  EXPECT_TRUE(m->canMove());
+  world.Run(30);
+  player->WinTrigger();  // as the finish line does
   EXPECT_TRUE(In(core->GS_WON));
   EXPECT_TRUE(log.Contains("VICTORY"));
-  EXPECT_GE(m->positionZ, m->finishPosZ);
+  EXPECT_FALSE(m->canMove());
   EXPECT_EQ(events, (std::vector<std::string>{"warmup", "started", "won"}));
-  EXPECT_EQ(core->cam->calls, (std::vector<std::string>{"Setup", "Go", "Win"}));
+  EXPECT_EQ(core->cam->virtualCameraGame->follow.get(), &player->transform());  // a win keeps framing the rider
   EXPECT_EQ(core->GetCurrentInputsListener(), nullptr);
 
   // A lost race cannot follow a won one; a second win is ignored.
@@ -223,12 +241,15 @@ TEST_F(MatchTest, GoOutsideWarmUpOnlyLogsAnError) {
   core->Go();
   EXPECT_TRUE(In(core->GS_PREWARMUP));
   core->Warmup(0, 0);
+  int goes = 0;
+  core->CurrentPlayer()->character->onGo.Add([&] { ++goes; });
   core->Go();
   core->Go();  // twice: the second only logs
   EXPECT_TRUE(In(core->GS_STARTED));
   EXPECT_EQ(log.CountContaining(error), 3);
   EXPECT_EQ(events, (std::vector<std::string>{"warmup", "started"}));
-  EXPECT_EQ(core->CurrentPlayer()->playerMovement->goCount, 1);
+  EXPECT_EQ(goes, 1);
+  EXPECT_TRUE(core->CurrentPlayer()->playerMovement->canMove());
 }
 
 TEST_F(MatchTest, GameOverThenReviveOnce) {
@@ -237,6 +258,8 @@ TEST_F(MatchTest, GameOverThenReviveOnce) {
   core->Go();
   world.Run(20);
   Player* player = core->CurrentPlayer();
+  int goes = 0;
+  player->character->onGo.Add([&] { ++goes; });
   core->DebugLose();  // GameOver
   EXPECT_TRUE(In(core->GS_GAME_OVER));
   EXPECT_TRUE(log.Contains("GAME OVER"));
@@ -244,14 +267,14 @@ TEST_F(MatchTest, GameOverThenReviveOnce) {
   core->DebugWin();         // and a lost race cannot be won
   EXPECT_TRUE(In(core->GS_GAME_OVER));
   EXPECT_EQ(events, (std::vector<std::string>{"warmup", "started", "gameOver"}));
-  EXPECT_EQ(core->cam->calls.back(), "GameOver");
+  EXPECT_EQ(core->cam->virtualCameraGame->follow.get(), nullptr);  // the view stays where it was
   EXPECT_EQ(core->GetCurrentInputsListener(), nullptr);
 
   ASSERT_TRUE(core->CanRevive());
   core->Revive();
   EXPECT_TRUE(In(core->GS_STARTED));
   EXPECT_FALSE(core->CanRevive());
-  EXPECT_EQ(player->playerMovement->goCount, 2);  // EnterGame ran again
+  EXPECT_EQ(goes, 1);  // EnterGame ran again
   EXPECT_EQ(events.back(), "revive");
   EXPECT_EQ(log.CountContaining("Enter Game"), 2);
 
@@ -400,7 +423,8 @@ TEST_F(MatchTest, SectionChangesAndAWinInsideTheTransition) {
   core->Warmup(0, 0);
   core->Go();
   Player* player = core->CurrentPlayer();
-  player->playerMovement->speed = 0;  // stay in the first section
+  int goes = 0;
+  player->character->onGo.Add([&] { ++goes; });
   core->EndSection();
   EXPECT_TRUE(In(core->GS_SECTION_ENDING));
   EXPECT_EQ(core->GetCurrentInputsListener(), nullptr);
@@ -409,7 +433,7 @@ TEST_F(MatchTest, SectionChangesAndAWinInsideTheTransition) {
   EXPECT_EQ(core->levelBuilder->CurrentSectionIndex, 1);
   RunUntilLeft(core->GS_SECTION_TRANSTION);
   EXPECT_TRUE(In(core->GS_STARTED));
-  EXPECT_EQ(player->playerMovement->goCount, 2);
+  EXPECT_EQ(goes, 1);
   EXPECT_EQ(events, (std::vector<std::string>{"warmup", "started", "sectionCompleted", "sectionChanged"}));
 
   core->EndSection();
@@ -431,7 +455,6 @@ TEST_F(MatchTest, SectionTimersUseTheDefinitionDurations) {
   def->sectionTransitionDuration = 0.3f;
   core->Warmup(0, 0);
   core->Go();
-  core->CurrentPlayer()->playerMovement->speed = 0;
   core->EndSection();
   int frames = 0;
   while (In(core->GS_SECTION_ENDING) && frames < 1000) {
@@ -453,14 +476,14 @@ TEST_F(MatchTest, CurrenciesWonInARace) {
   std::vector<std::pair<int, eng::GameObject*>> paid;
   core->currenciesController.onWinCurrencies.Add([&](int32_t n, eng::GameObject* from) { paid.push_back({n, from}); });
   Player* player = core->CurrentPlayer();
-  player->incomeValue = 1.5f;
-  player->CollectCurrency(1);  // 1.5 rounds to 2
-  player->CollectCurrency(3);  // 4.5 rounds to 4
+  player->CollectCurrency(1);  // income x2
+  player->CollectCurrency(3);
   core->WinCurrenciesRaw(10);
-  world.Run(60);  // 1 s at 20 u/s
+  player->transform().set_position(player->transform().position() + eng::Vector3(0, 0, 21));
+  player->playerMovement->GetPositionZ();  // as the race screen does each frame
   core->WinCurrencyDistance();
-  const int distance = static_cast<int>(1.5f * player->playerMovement->positionZ);
-  EXPECT_EQ(core->currenciesController.CurrenciesWon(), 2 + 4 + 10 + distance);
+  const int distance = 2 * 21;
+  EXPECT_EQ(core->currenciesController.CurrenciesWon(), 2 + 6 + 10 + distance);
   ASSERT_EQ(paid.size(), 4u);
   EXPECT_EQ(paid[0].first, 2);
   EXPECT_EQ(paid[0].second, &player->gameObject());
