@@ -95,7 +95,7 @@ int RunGame(const CommandLine& cl) {
     if (world.quitRequested()) break;
     float dt = fixedDelta;
     if (!cl.headless && !cl.frames) {
-      // Interactive: real time between frames (vsync paces the loop).
+      // Interactive: real time between frames (vsync or the pacer holds it near the target).
       uint64_t now = SDL_GetPerformanceCounter();
       dt = static_cast<float>((now - last) / freq);
       last = now;
