@@ -35,15 +35,14 @@ struct Child {
   pid_t pid = -1;
 
   Child(const std::vector<std::string>& args, const std::string& stderrPath) {
+    // Everything the child needs is made before fork: after it, only exec-safe calls.
+    std::vector<char*> argv{const_cast<char*>(DS_GAME_BINARY)};
+    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     pid = fork();
     if (pid == 0) {
-      int fd = open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      dup2(fd, 2);
-      int null = open("/dev/null", O_WRONLY);
-      dup2(null, 1);
-      std::vector<char*> argv{const_cast<char*>(DS_GAME_BINARY)};
-      for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
+      dup2(open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+      dup2(open("/dev/null", O_WRONLY), 1);
       execv(DS_GAME_BINARY, argv.data());
       _exit(127);
     }
