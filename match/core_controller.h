@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -81,7 +82,7 @@ class CoreController : public CoreBehaviour {
   void Prewarmup();
   // Chooses the level and its seed, then enters GS_WARMUP, which builds the race.
   void Warmup(int64_t levelIdx, int64_t bestScore);
-  // Starts the race; only from GS_WARMUP.
+  // Starts the race; only from GS_WARMUP, and only when the warm-up placed the rider.
   void Go();
   bool CanRevive() const { return !reviveDone_; }
   // Resumes a lost race once; callers ask CanRevive() first.
@@ -122,6 +123,8 @@ class CoreController : public CoreBehaviour {
  private:
   void Cleanup(bool prewarmup);
   void EnterWarmup();
+  // Logs why the warm-up stops and keeps it for Go(); returns false.
+  bool FailWarmup(const std::string& why);
   void EnterGame();
   void GameUpdate() {}
   IInputsListener* GameGetInputsListener() const;
@@ -155,4 +158,5 @@ class CoreController : public CoreBehaviour {
   eng::ObjectRef<PlayerSkinDef> playerSkinDef_;
   bool makeBestScore_ = false;
   bool reviveDone_ = false;
+  std::string warmupFailure_;  // empty unless the last warm-up stopped
 };
