@@ -2,8 +2,8 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "match/defs/core_behaviour.h"
-#include "rider/skin/player_skin_def.h"
 #include "match/placeholders/team_handler.h"
+#include "rider/skin/player_skin_def.h"
 
 // Placeholder: the common part of a racer (team, skin, set-up and go notifications).
 class Character : public CoreBehaviour {
