@@ -18,6 +18,9 @@ const char* CommandLine::Usage() {
          "  --level N           start on level N (1-based)\n"
          "  --frames N          run N frames, then exit (headless default: 600)\n"
          "  --autoplay          a bot presses and releases like a player\n"
+         "  --fps N             cap the frame rate at N (default 60 with a window; headless runs\n"
+         "                      go as fast as they can unless given --fps)\n"
+         "  --uncapped          no frame cap with a window (vsync may still pace it), to measure\n"
          "  --screenshot FILE   write the last frame to FILE (PNG)\n"
          "  --demo              the engine demo scene\n"
          "  --help              this text\n";
@@ -40,6 +43,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       c.autoplay = true;
     else if (a == "--demo")
       c.demo = true;
+    else if (a == "--uncapped")
+      c.uncapped = true;
     else if (a == "--help" || a == "-h")
       c.help = true;
     else if (a == "--data-dir") {
@@ -77,10 +82,23 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       c.level = n;
+    } else if (a == "--fps") {
+      auto v = value("--fps");
+      int n = 0;
+      if (!v) return std::nullopt;
+      if (!ParseInt(*v, n) || n < 1 || n > 1000) {
+        error = "--fps expects a frame rate from 1 to 1000, got \"" + *v + "\"";
+        return std::nullopt;
+      }
+      c.fps = n;
     } else {
       error = "unknown option \"" + a + "\"";
       return std::nullopt;
     }
+  }
+  if (c.uncapped && c.fps) {
+    error = "--uncapped and --fps exclude each other";
+    return std::nullopt;
   }
   return c;
 }

@@ -10,11 +10,13 @@ struct CommandLine {
   bool autoplay = false;
   bool demo = false;
   bool help = false;
+  bool uncapped = false;
   std::string dataDir;
   std::string screenshot;
   std::optional<int64_t> frames;
   std::optional<int32_t> seed;
   std::optional<int64_t> level;
+  std::optional<int> fps;  // frame cap asked for; also paces headless runs
 
   // Parses argv; on a bad flag returns nullopt and sets error to a one-line reason.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -8,7 +8,7 @@
 TEST(CommandLine, ParsesEveryFlag) {
   std::string err;
   auto c = CommandLine::Parse({"--headless", "--data-dir", "/tmp/x", "--seed", "-5", "--level", "3", "--frames", "10",
-                               "--autoplay", "--screenshot", "a.png"},
+                               "--autoplay", "--screenshot", "a.png", "--fps", "30"},
                               err);
   ASSERT_TRUE(c) << err;
   EXPECT_TRUE(c->headless);
@@ -18,6 +18,12 @@ TEST(CommandLine, ParsesEveryFlag) {
   EXPECT_EQ(*c->level, 3);
   EXPECT_EQ(*c->frames, 10);
   EXPECT_EQ(c->screenshot, "a.png");
+  EXPECT_EQ(*c->fps, 30);
+  EXPECT_FALSE(c->uncapped);
+  auto u = CommandLine::Parse({"--uncapped"}, err);
+  ASSERT_TRUE(u) << err;
+  EXPECT_TRUE(u->uncapped);
+  EXPECT_FALSE(u->fps);
 }
 
 TEST(CommandLine, RejectsBadInputWithAReason) {
@@ -25,9 +31,15 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
     std::vector<std::string> args;
     std::string fragment;
   } cases[] = {
-      {{"--bogus"}, "unknown option \"--bogus\""},   {{"--frames"}, "--frames needs a value"},
-      {{"--frames", "ten"}, "non-negative integer"}, {{"--frames", "-1"}, "non-negative integer"},
-      {{"--seed", "99999999999"}, "signed 32-bit"},  {{"--level", "0"}, "level number from 1"},
+      {{"--bogus"}, "unknown option \"--bogus\""},
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "ten"}, "non-negative integer"},
+      {{"--frames", "-1"}, "non-negative integer"},
+      {{"--seed", "99999999999"}, "signed 32-bit"},
+      {{"--level", "0"}, "level number from 1"},
+      {{"--fps", "0"}, "frame rate from 1 to 1000"},
+      {{"--fps", "2000"}, "frame rate from 1 to 1000"},
+      {{"--uncapped", "--fps", "30"}, "--uncapped and --fps exclude each other"},
   };
   for (auto& c : cases) {
     std::string err;

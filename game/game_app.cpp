@@ -8,17 +8,19 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/core.h"
-#include "engine/input/input_script.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_components.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/platform/platform_config.h"
 #include "engine/platform/platform_services.h"
+#include "engine/platform/quit_signal.h"
 #include "engine/platform/screen.h"
 #include "engine/render/demo/demo_scene_3d.h"
 #include "engine/render/render_components.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screenshot.h"
 #include "engine/ui/ui_components.h"
+#include "game/autoplay_input.h"
 #include "game/demo_panel.h"
 #include "game/demo_physics.h"
 #include "game/demo_ui.h"
@@ -36,17 +38,12 @@ void RegisterAllComponents() {
   RegisterAudioComponents();
 }
 
-// The bot of --autoplay: presses, holds and releases like a player, over and over.
-InputScript AutoplayScript(int frames) {
-  InputScript s;
-  const float x = Screen::width() * 0.5f, y = Screen::height() * 0.35f;
-  for (int f = 0; f < frames; f += 120) s.Down(f + 10, Vector2(x, y)).Up(f + 55);
-  return s;
-}
-
 }  // namespace
 
 int RunGame(const CommandLine& cl) {
+  // Before SDL starts: SDL then leaves SIGINT/SIGTERM alone, and every mode quits the same way.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  QuitSignal::Install();
   RegisterAllComponents();
   WorldConfig config;
   config.dataDir = cl.dataDir;
@@ -74,7 +71,8 @@ int RunGame(const CommandLine& cl) {
   } else {
     Screen::SetResolution(1080, 1920);
   }
-  Application::set_targetFrameRate(60);
+  Application::set_targetFrameRate(cl.fps ? *cl.fps : cl.uncapped ? -1 : 60);
+  Prefs::SetInt("launchCount", Prefs::GetInt("launchCount") + 1);
 
   // The game scene arrives with the match and menus; until then the engine demo runs.
   BuildDemoScene3D(world);
@@ -83,21 +81,28 @@ int RunGame(const CommandLine& cl) {
   if (!cl.headless) AddDemoPanel(world, cl.demo);
 
   const int64_t frames = cl.frames.value_or(-1);
-  if (cl.autoplay) input.PlayScript(AutoplayScript(frames > 0 ? static_cast<int>(frames) : 36000));
+  if (cl.autoplay)
+    input.PlayInput(std::make_unique<AutoplayInput>(frames, Vector2(Screen::width() * 0.5f, Screen::height() * 0.35f)));
 
   const float fixedDelta = 1.0f / 60.0f;
   uint64_t last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  for (int64_t i = 0; (frames < 0 || i < frames) && !world.quitRequested(); ++i) {
+  // Headless runs (tests, bots) go flat out unless a rate was asked for.
+  const bool paced = !cl.headless || cl.fps;
+  FramePacer pacer;
+  for (int64_t i = 0; (frames < 0 || i < frames); ++i) {
+    if (QuitSignal::Received()) world.RequestQuit();
+    if (world.quitRequested()) break;
     float dt = fixedDelta;
     if (!cl.headless && !cl.frames) {
-      // Interactive: real time between frames (vsync paces the loop).
+      // Interactive: real time between frames (vsync or the pacer holds it near the target).
       uint64_t now = SDL_GetPerformanceCounter();
       dt = static_cast<float>((now - last) / freq);
       last = now;
     }
     world.Tick(dt);
     if (cl.headless && frames < 0 && i >= 600) break;  // headless without --frames: ten seconds
+    if (paced) pacer.Wait(Application::targetFrameRate());
   }
 
   int rc = 0;

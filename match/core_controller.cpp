@@ -108,13 +108,14 @@ void CoreController::Warmup(int64_t levelIdx, int64_t bestScore) {
 }
 
 void CoreController::EnterWarmup() {
+  warmupFailure_.clear();
   makeBestScore_ = false;
   reviveDone_ = false;
   Cleanup(false);
   if (auto* ambiance = Ambiance::AmbianceController::Instance())
     ambiance->SetLevelIdx(static_cast<int32_t>(currentLevelIdx_), false, true);
   if (!levelBuilder || !dynamicCont) {
-    eng::Debug::LogError("CoreController " + gameObject().name() + " needs a levelBuilder and a dynamicCont", this);
+    FailWarmup("CoreController " + gameObject().name() + " needs a levelBuilder and a dynamicCont");
     return;
   }
   if (isNewLevel)
@@ -124,7 +125,7 @@ void CoreController::EnterWarmup() {
 
   Section* section = levelBuilder->CurrentSection();
   if (!section) {
-    eng::Debug::LogError("The level builder placed no section: the warm-up stops", this);
+    FailWarmup("The level builder placed no section: the warm-up stops");
     return;
   }
   std::vector<::SpawnPos*> spawnList = section->SpawnPos();
@@ -152,16 +153,13 @@ bool CoreController::CreatePlayer(std::vector<::SpawnPos*>& spawnList) {
   ::CoreDef* provided = CoreDef();
   eng::GameObject* prefab = provided->player.prefab.get();
   if (!prefab) {
-    eng::Debug::LogError("CoreDef " + provided->name() + " has no player prefab: the warm-up stops", this);
-    return false;
+    return FailWarmup("CoreDef " + provided->name() + " has no player prefab: the warm-up stops");
   }
   eng::GameObject* copy = eng::Instantiate(*prefab, dynamicCont.get());
   ::Player* player = copy->GetComponent<::Player>();
   PlayerMovement* movement = player ? player->playerMovement.get() : nullptr;
   if (!player || !movement || !player->character) {
-    eng::Debug::LogError("The player prefab " + prefab->name() + " lacks a Player with its movement and character",
-                         this);
-    return false;
+    return FailWarmup("The player prefab " + prefab->name() + " lacks a Player with its movement and character");
   }
   currentPlayer_.Reset(player);
   copy->transform().set_position(eng::Vector3(0));
@@ -177,8 +175,7 @@ bool CoreController::CreatePlayer(std::vector<::SpawnPos*>& spawnList) {
   section->SetupPlayer(player);
   ::SpawnPos* spawn = GetRandomSpawnPos(spawnList, 0);
   if (!spawn) {
-    eng::Debug::LogError("Section " + section->gameObject().name() + " has no spawn point of team 0", this);
-    return false;
+    return FailWarmup("Section " + section->gameObject().name() + " has no spawn point of team 0");
   }
   const float spawnZ = spawn->transform().position().z;
   movement->startPosZ = spawnZ;
@@ -209,10 +206,8 @@ bool CoreController::CreatePlayer(std::vector<::SpawnPos*>& spawnList) {
 
 bool CoreController::InitCharacterCommon(Character& c, ::SpawnPos& pos, int32_t, PlayerSkinDef* forceSkin) {
   if (pos.teamIdx < 0 || static_cast<size_t>(pos.teamIdx) >= teams_.size()) {
-    eng::Debug::LogError("Spawn team index " + std::to_string(pos.teamIdx) + " is beyond the " +
-                             std::to_string(teams_.size()) + " teams: spawn team indices must run from 0 without gaps",
-                         this);
-    return false;
+    return FailWarmup("Spawn team index " + std::to_string(pos.teamIdx) + " is beyond the " +
+                      std::to_string(teams_.size()) + " teams: spawn team indices must run from 0 without gaps");
   }
   if (c.teamHandler) c.teamHandler->SetTeam(pos.teamIdx);
   c.Setup(forceSkin);
@@ -247,11 +242,22 @@ void CoreController::EndLevelMarkBestScore() {
   CreateBestScore(true, false, player->transform().position());
 }
 
+bool CoreController::FailWarmup(const std::string& why) {
+  warmupFailure_ = why;
+  eng::Debug::LogError(why, this);
+  return false;
+}
+
 // --- Race --------------------------------------------------------------------------------
 
 void CoreController::Go() {
   if (!Is(GS_WARMUP)) {
     eng::Debug::LogError("state is not in warmup and should not be able to Go().", this);
+    return;
+  }
+  // A failed warm-up leaves no rider to steer or to finish: starting would hang the race.
+  if (!warmupFailure_.empty()) {
+    eng::Debug::LogError("Go() refused: the warm-up failed: " + warmupFailure_, this);
     return;
   }
   if (cam) cam->Go();

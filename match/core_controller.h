@@ -1,23 +1,24 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "match/characters/ai.h"
+#include "match/characters/character.h"
+#include "match/characters/player.h"
+#include "match/characters/team_controller.h"
 #include "match/defs/core_behaviour.h"
 #include "match/defs/core_def.h"
 #include "match/game_state_type.h"
-#include "match/characters/ai.h"
 #include "match/placeholders/best_score.h"
-#include "rider/camera/cam_controller.h"
-#include "match/characters/character.h"
 #include "match/placeholders/core_currencies_controller.h"
-#include "match/characters/player.h"
-#include "rider/skin/player_skin_def.h"
 #include "match/placeholders/score_controller.h"
 #include "match/placeholders/stars_manager.h"
-#include "match/characters/team_controller.h"
+#include "rider/camera/cam_controller.h"
+#include "rider/skin/player_skin_def.h"
 #include "toolkit/fsm/finite_state_machine.h"
 #include "toolkit/random/seeded_random.h"
 #include "track/level_builder/level_builder_multiple_sections.h"
@@ -81,7 +82,7 @@ class CoreController : public CoreBehaviour {
   void Prewarmup();
   // Chooses the level and its seed, then enters GS_WARMUP, which builds the race.
   void Warmup(int64_t levelIdx, int64_t bestScore);
-  // Starts the race; only from GS_WARMUP.
+  // Starts the race; only from GS_WARMUP, and only when the warm-up placed the rider.
   void Go();
   bool CanRevive() const { return !reviveDone_; }
   // Resumes a lost race once; callers ask CanRevive() first.
@@ -122,6 +123,8 @@ class CoreController : public CoreBehaviour {
  private:
   void Cleanup(bool prewarmup);
   void EnterWarmup();
+  // Logs why the warm-up stops and keeps it for Go(); returns false.
+  bool FailWarmup(const std::string& why);
   void EnterGame();
   void GameUpdate() {}
   IInputsListener* GameGetInputsListener() const;
@@ -155,4 +158,5 @@ class CoreController : public CoreBehaviour {
   eng::ObjectRef<PlayerSkinDef> playerSkinDef_;
   bool makeBestScore_ = false;
   bool reviveDone_ = false;
+  std::string warmupFailure_;  // empty unless the last warm-up stopped
 };

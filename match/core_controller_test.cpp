@@ -1,5 +1,6 @@
 #include "match/core_controller.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ struct SkinSet : eng::Asset, ILevelSkinSet {
 // start (spawn points at z 2; team 0 and, optionally, team 1), middle, final (finish at z 30
 // of that section). Sections are 50, 40 and 40 long.
 class MatchTest : public ::testing::Test {
- protected:
+ public:  // the parameterised cases below break the scene from outside
   void SetUp() override {
     eng::Debug::SetStderrEnabled(false);
     prog->levels.resize(2);
@@ -540,6 +541,63 @@ TEST_F(MatchTest, WarmUpWithAnUnknownLevelLogsAndStaysPut) {
   EXPECT_TRUE(log.Contains("levelsLoopEnd is empty"));
   EXPECT_TRUE(In(core->GS_PREWARMUP));
   EXPECT_EQ(core->CurrentLevelIdx(), 0);
+}
+
+// A warm-up that stops leaves no rider that can move, win or lose: Go() must not start it.
+struct BrokenWarmup {
+  const char* name;
+  void (*breakIt)(MatchTest&);
+  const char* reason;
+};
+class GoAfterAFailedWarmUp : public MatchTest, public ::testing::WithParamInterface<BrokenWarmup> {};
+
+TEST_P(GoAfterAFailedWarmUp, IsRefusedWithTheReasonAndStaysInWarmUp) {
+  GetParam().breakIt(*this);
+  core->Warmup(0, 0);
+  ASSERT_TRUE(In(core->GS_WARMUP));
+  core->Go();
+  EXPECT_TRUE(In(core->GS_WARMUP));
+  EXPECT_TRUE(events.empty());
+  const std::string refused = "Go() refused: the warm-up failed: ";
+  ASSERT_EQ(log.CountContaining(refused), 1);
+  for (const auto& e : log.entries()) {
+    if (e.text.find(refused) == std::string::npos) continue;
+    EXPECT_NE(e.text.find(GetParam().reason), std::string::npos) << e.text;
+  }
+  EXPECT_EQ(std::count(core->cam->calls.begin(), core->cam->calls.end(), "Go"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Match, GoAfterAFailedWarmUp,
+    ::testing::Values(BrokenWarmup{"NoTeamZeroSpawn",
+                                   [](MatchTest& t) {
+                                     auto* start = t.MakeSection("Lonely", 50, false);
+                                     MatchTest::AddSpawn(start, 1, 3.0f);
+                                     t.prog->initialSection = start;
+                                   },
+                                   "has no spawn point of team 0"},
+                      BrokenWarmup{"NoPlayerPrefab", [](MatchTest& t) { t.def->player.prefab = nullptr; },
+                                   "CoreDef core has no player prefab: the warm-up stops"},
+                      BrokenWarmup{"PrefabWithoutAPlayer",
+                                   [](MatchTest& t) {
+                                     t.def->player.prefab = eng::GameObject::CreateIn(t.world.assetScene(), "Empty");
+                                   },
+                                   "The player prefab Empty lacks a Player"},
+                      BrokenWarmup{"NoDynamicContainer", [](MatchTest& t) { t.core->dynamicCont = nullptr; },
+                                   "needs a levelBuilder and a dynamicCont"}),
+    [](const ::testing::TestParamInfo<BrokenWarmup>& i) { return std::string(i.param.name); });
+
+TEST_F(MatchTest, AWarmUpThatSucceedsAfterAFailedOneCanGo) {
+  eng::GameObject* prefab = def->player.prefab.get();
+  def->player.prefab = nullptr;
+  core->Warmup(0, 0);
+  core->Go();
+  EXPECT_TRUE(In(core->GS_WARMUP));
+  def->player.prefab = prefab;
+  core->Warmup(0, 0);
+  core->Go();
+  EXPECT_TRUE(In(core->GS_STARTED));
+  EXPECT_EQ(events, (std::vector<std::string>{"warmup", "started"}));
 }
 
 }  // namespace

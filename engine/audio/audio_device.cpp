@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/audio/sound_output_probe.h"
+
 namespace eng {
 
 namespace {
@@ -19,6 +21,11 @@ bool DriverKnown(const std::string& name, std::string& available) {
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(const std::string& driver, int sampleRate, int bufferFrames,
                                                int maxVoices, std::string& error) {
+  // Left to SDL's choice, a machine without any output fails fast here instead of through every
+  // driver; a driver asked for by name (or by SDL_AUDIODRIVER) is always tried.
+  if (driver.empty() && SDL_WasInit(SDL_INIT_AUDIO) == 0 && !SDL_GetHint(SDL_HINT_AUDIODRIVER) &&
+      !SoundOutputProbe{}.MayHaveOutput(error))
+    return nullptr;
   if (!driver.empty()) {
     std::string available;
     if (!DriverKnown(driver, available)) {

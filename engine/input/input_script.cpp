@@ -58,6 +58,12 @@ InputScript& InputScript::Drag(int frame, Vector2 from, Vector2 to, int moveFram
   return Up(frame + std::max(moveFrames, 0) + 1, finger);
 }
 
+void InputScript::Events(int64_t frame, std::vector<InputEvent>& out) {
+  while (cursor_ < steps_.size() && steps_[cursor_].frame <= frame) out.push_back(steps_[cursor_++].event);
+}
+
+bool InputScript::Done(int64_t) const { return cursor_ >= steps_.size(); }
+
 InputScript& InputScript::CancelAll(int frame) {
   InputEvent e;
   e.type = Type::CancelAll;

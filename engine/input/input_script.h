@@ -3,17 +3,19 @@
 #include <vector>
 
 #include "engine/input/input_event.h"
+#include "engine/input/input_source.h"
 #include "engine/input/key_code.h"
 #include "engine/math/types.h"
 
 namespace eng {
 
-// A test's input: timed steps the InputSystem plays instead of SDL input. Frame 0 is the first
-// frame polled after InputSystem::PlayScript; a step takes effect in its frame's Update.
+// A test's input: timed steps, stored ahead, that the InputSystem plays instead of SDL input.
+// Frame 0 is the first frame polled after InputSystem::PlayScript; a step takes effect in its
+// frame's Update. For long or endless input, write an IInputSource that makes it up per frame.
 // Positions are pixels with the origin at the bottom-left; the finger number is the touch's
 // fingerId. Steps of one frame apply in the order they were added, under InputState's rule
 // that a channel's edge holds its later events back a frame.
-class InputScript {
+class InputScript final : public IInputSource {
  public:
   struct Step {
     int frame = 0;
@@ -40,9 +42,14 @@ class InputScript {
   const std::vector<Step>& steps() const { return steps_; }
   int lastFrame() const { return steps_.empty() ? -1 : steps_.back().frame; }
 
+  // Playback, from the first step on.
+  void Events(int64_t frame, std::vector<InputEvent>& out) override;
+  bool Done(int64_t frame) const override;
+
  private:
   InputScript& Add(int frame, InputEvent e);
   std::vector<Step> steps_;
+  size_t cursor_ = 0;  // the first step not played yet
 };
 
 }  // namespace eng

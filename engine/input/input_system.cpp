@@ -14,12 +14,7 @@ void InputSystem::PollEvents(World& world) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleSdlEvent(world, e);
   }
-  if (script_) {
-    const auto& steps = script_->steps();
-    while (scriptCursor_ < steps.size() && steps[scriptCursor_].frame <= scriptFrame_)
-      pending_.push_back(steps[scriptCursor_++].event);
-    ++scriptFrame_;
-  }
+  if (source_) source_->Events(sourceFrame_++, pending_);
   std::vector<InputEvent> events = std::move(pending_);
   pending_.clear();
   world.Service<InputState>().Update(std::move(events));
@@ -36,15 +31,16 @@ void InputSystem::RemoveEventListener(int token) {
   if (!dispatching_) std::erase_if(listeners_, [](const std::shared_ptr<Listener>& l) { return l->removed; });
 }
 
-void InputSystem::PlayScript(InputScript script) {
-  script_ = std::move(script);
-  scriptFrame_ = 0;
-  scriptCursor_ = 0;
+void InputSystem::PlayInput(std::unique_ptr<IInputSource> source) {
+  source_ = std::move(source);
+  sourceFrame_ = 0;
 }
 
-void InputSystem::StopScript() { script_.reset(); }
+void InputSystem::PlayScript(InputScript script) { PlayInput(std::make_unique<InputScript>(std::move(script))); }
 
-bool InputSystem::scriptDone() const { return !script_ || scriptCursor_ >= script_->steps().size(); }
+void InputSystem::StopScript() { source_.reset(); }
+
+bool InputSystem::scriptDone() const { return !source_ || source_->Done(sourceFrame_); }
 
 void InputSystem::CancelAll() {
   InputEvent e;
@@ -125,7 +121,7 @@ void InputSystem::HandleSdlEvent(World& world, const SDL_Event& e) {
     default:
       break;
   }
-  if (consumed || script_) return;
+  if (consumed || source_) return;
   TranslateSdlInput(e, Screen::width(), Screen::height(), pending_);
 }
 

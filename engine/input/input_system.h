@@ -7,6 +7,7 @@
 #include "engine/core/world_system.h"
 #include "engine/input/input_event.h"
 #include "engine/input/input_script.h"
+#include "engine/input/input_source.h"
 
 union SDL_Event;
 
@@ -29,11 +30,13 @@ class InputSystem : public WorldSystem {
   int AddEventListener(EventListener listener);  // returns a token for RemoveEventListener
   void RemoveEventListener(int token);
 
-  // Plays `script` from the next frame on, instead of SDL's input events, until StopScript.
+  // Plays `source` from the next frame on, instead of SDL's input events, until StopScript.
+  void PlayInput(std::unique_ptr<IInputSource> source);
+  // PlayInput of a copy of `script`.
   void PlayScript(InputScript script);
   void StopScript();
-  bool scriptPlaying() const { return script_.has_value(); }
-  // True once every step of the playing script has been applied.
+  bool scriptPlaying() const { return source_ != nullptr; }
+  // True once the playing source has nothing more to give.
   bool scriptDone() const;
 
   // One SDL event as if it had been polled (for hosts that run their own event loop).
@@ -56,9 +59,8 @@ class InputSystem : public WorldSystem {
   int nextToken_ = 1;
   int dispatching_ = 0;
   std::vector<InputEvent> pending_;
-  std::optional<InputScript> script_;
-  int scriptFrame_ = 0;
-  size_t scriptCursor_ = 0;
+  std::unique_ptr<IInputSource> source_;
+  int64_t sourceFrame_ = 0;
   bool focused_ = true;
   bool paused_ = false;
 };

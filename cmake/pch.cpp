@@ -1,0 +1,1 @@
+// The translation unit that builds the tree's one precompiled header (cmake/Pch.cmake).
