@@ -61,7 +61,10 @@ class MatchTest : public ::testing::Test {
     // income matters to the match (x2 at level 0).
     income->typeId = "income";
     income->listStats.push_back({.name = "income", .levels = {2}});
-    upgradeDef->listStatsFixe = {income.get()};
+    fuel->typeId = "fuel";
+    fuel->listStats.push_back({.name = "fuel", .levels = {5}});
+    upgradeDef->listStatsFixe = {income.get(), fuel.get()};
+    skin->set_prefabPerTeam({SkinTemplate("Look")});
     auto* upgrades = game->AddComponent<UpgradableController>();
     upgrades->def = upgradeDef.get();
     upgrades->Setup();
@@ -73,8 +76,8 @@ class MatchTest : public ::testing::Test {
     core = matchGo->AddComponent<CoreController>();
     core->def = def.get();
     core->cam = eng::GameObject::Create("Cam", &game->transform())->AddComponent<CamController>();
-    core->cam->virtualCameraGame =
-        eng::GameObject::Create("RaceVcam", &game->transform())->AddComponent<Ovix::MoxaToolkit::CameraRig::VirtualCamera>();
+    core->cam->virtualCameraGame = eng::GameObject::Create("RaceVcam", &game->transform())
+                                       ->AddComponent<Ovix::MoxaToolkit::CameraRig::VirtualCamera>();
     core->scoreController = eng::GameObject::Create("Score", &game->transform())->AddComponent<ScoreController>();
     core->staticDecor = eng::GameObject::Create("Decor", &game->transform())->AddComponent<StaticDecor>();
     core->staticDecor->decorAdd = MakeDecorPiece(60);
@@ -144,8 +147,21 @@ class MatchTest : public ::testing::Test {
     player->playerMovement = movement;
     player->character = character;
     player->incomeValue = {SavedDataTUType(SavedDataTUCategory::UPGRADE, "income"), "income"};
+    movement->fuelValue = {SavedDataTUType(SavedDataTUCategory::UPGRADE, "fuel"), "fuel"};
     t->SetActive(true);
     return t;
+  }
+
+  // A skin template: just the skin component, enough for a character to wear it.
+  CharacterSkin* SkinTemplate(const char* name) {
+    return eng::GameObject::CreateIn(world.assetScene(), name)->AddComponent<CharacterSkin>();
+  }
+  // Carries the rider down the piste, as a ride would, and refreshes its distance as the race
+  // screen does (the fixture's sections have no ground to ride on).
+  void Ride(float metres) {
+    eng::Transform& t = core->CurrentPlayer()->transform();
+    t.set_position(t.position() + eng::Vector3(0, 0, metres));
+    core->CurrentPlayer()->playerMovement->GetPositionZ();
   }
 
   // Frames until the state changes (or a cap).
@@ -161,6 +177,7 @@ class MatchTest : public ::testing::Test {
   std::unique_ptr<ProgressionDef> prog = std::make_unique<ProgressionDef>();
   std::unique_ptr<PlayerSkinDef> skin = std::make_unique<PlayerSkinDef>();
   std::unique_ptr<UpgradableStat> income = std::make_unique<UpgradableStat>();
+  std::unique_ptr<UpgradableStat> fuel = std::make_unique<UpgradableStat>();
   std::unique_ptr<UpgradableDef> upgradeDef = std::make_unique<UpgradableDef>();
   std::unique_ptr<SkinSet> skinSet = std::make_unique<SkinSet>();
   eng::GameObject* game = nullptr;
@@ -393,7 +410,7 @@ TEST_F(MatchTest, BestScoreMarkers) {
 
   // Lost short of it: the warm-up marker stays, a flagged one is left at the rider.
   core->Go();
-  world.Run(30);  // 0.5 s at 20 u/s: 10 units
+  Ride(10);
   core->DebugLose();
   EXPECT_FALSE(core->makeBestScore());
   BestScore* lost = core->bestScoreObject();
@@ -412,7 +429,7 @@ TEST_F(MatchTest, BestScoreMarkers) {
   core->Warmup(0, 5);
   eng::ObjectRef<BestScore> warm2(core->bestScoreObject());
   core->Go();
-  world.Run(30);
+  Ride(10);
   core->DebugLose();
   EXPECT_TRUE(core->makeBestScore());
   world.Tick(0.01f);
@@ -507,6 +524,7 @@ TEST_F(MatchTest, TeamsFollowTheSpawnPointsAndTheSkinCanChange) {
   Player* player = core->CurrentPlayer();
   EXPECT_EQ(player->character->teamHandler->TeamIdx(), 0);  // the player starts on team 0
   PlayerSkinDef other;
+  other.set_prefabPerTeam({SkinTemplate("OtherLook")});
   core->SetPlayerSkin(&other);
   EXPECT_EQ(core->playerSkinDef(), &other);
   EXPECT_EQ(player->character->CurrentSkinDef(), &other);
@@ -564,7 +582,8 @@ TEST_P(GoAfterAFailedWarmUp, IsRefusedWithTheReasonAndStaysInWarmUp) {
     if (e.text.find(refused) == std::string::npos) continue;
     EXPECT_NE(e.text.find(GetParam().reason), std::string::npos) << e.text;
   }
-  EXPECT_EQ(std::count(core->cam->calls.begin(), core->cam->calls.end(), "Go"), 0);
+  Player* p = core->CurrentPlayer();
+  EXPECT_TRUE(!p || !p->playerMovement->canMove());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -136,7 +136,7 @@ void AppController::RegisterBestDistance() {
   const Player* player = core ? core->CurrentPlayer() : nullptr;
   const PlayerMovement* movement = player ? player->playerMovement.get() : nullptr;
   if (!s || !movement) return;
-  const auto distance = static_cast<int32_t>(movement->positionZ);
+  const auto distance = movement->positionZ();
   if (distance > s->SavedData().bestScoreDist) s->SavedData().bestScoreDist = distance;
 }
 

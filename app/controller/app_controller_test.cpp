@@ -54,7 +54,9 @@ struct Content {
     for (auto* s : {grip0.get(), grip1.get(), speed.get()}) s->listStats.push_back({.name = "v", .levels = {1, 2}});
     speed->typeId = "maxSpeed";
     speed->costs = {50};
-    upgrades->listStatsFixe = {speed.get()};
+    fuel->typeId = "fuel";  // the rider races as long as it has fuel
+    fuel->listStats.push_back({.name = "v", .levels = {5}});
+    upgrades->listStatsFixe = {speed.get(), fuel.get()};
     set0->listStats = {grip0.get()};
     set1->listStats = {grip1.get()};
     prog->levels.resize(2);
@@ -69,7 +71,7 @@ struct Content {
   }
   std::unique_ptr<UpgradableStat> grip0 = std::make_unique<UpgradableStat>(),
                                   grip1 = std::make_unique<UpgradableStat>(),
-                                  speed = std::make_unique<UpgradableStat>();
+                                  speed = std::make_unique<UpgradableStat>(), fuel = std::make_unique<UpgradableStat>();
   std::unique_ptr<UpgradableDef> upgrades = std::make_unique<UpgradableDef>();
   std::unique_ptr<UpgradableWithSkin> set0 = std::make_unique<UpgradableWithSkin>(),
                                       set1 = std::make_unique<UpgradableWithSkin>();
@@ -107,7 +109,8 @@ struct Game {
     auto* meta = eng::GameObject::Create("Meta", &root->transform());
     saved = meta->AddComponent<SavedDataController>();
     saved->dataPath = "save.json";
-    upgrades = meta->AddComponent<UpgradableController>();
+    // Above the match's dynamic container: the rider reads its statistics from it.
+    upgrades = root->AddComponent<UpgradableController>();
     upgrades->def = c.upgrades.get();
     upgrades->savedDataController = saved;
     inventory = meta->AddComponent<AppInventoryController>();
@@ -158,16 +161,26 @@ struct Game {
     auto* player = t->AddComponent<Player>();
     player->playerMovement = movement;
     player->character = character;
+    movement->fuelValue = {Up("fuel"), "v"};
     t->SetActive(true);
     return t;
   }
 
   bool In(const GameStateType& s) const { return core->GameStateMachine.CurrentState() == &s; }
-  void RunRace(float seconds = 30) {
-    for (int i = 0; i < seconds * 60 && core->GameStateMachine.CurrentState() == &core->GS_STARTED; ++i)
-      world->Tick(1.0f / 60.0f);
+  // A race ridden to the finish line (the fixture's sections have no ground to ride on).
+  void RunRace() {
+    world->Tick(1.0f / 60.0f);
+    RideForward(Movement()->finishPosZ);
+    core->CurrentPlayer()->WinTrigger();
   }
   PlayerMovement* Movement() const { return core->CurrentPlayer()->playerMovement.get(); }
+  // Carries the rider `metres` down the piste, as a ride would, and refreshes its distance as
+  // the race screen does.
+  void RideForward(float metres) {
+    eng::Transform& t = core->CurrentPlayer()->transform();
+    t.set_position(t.position() + eng::Vector3(0, 0, metres));
+    Movement()->GetPositionZ();
+  }
   SavedData& Data() { return saved->SavedData(); }
   int64_t Count(const SavedDataTUType& t) { return Data().inventory.GetCount(t); }
 
@@ -199,8 +212,8 @@ TEST_F(AppControllerTest, AFirstLaunchPreparesLevelZeroWithItsVehicleStatistics)
   EXPECT_EQ(g.core->CurrentLevelIdx(), 0);
   EXPECT_EQ(g.exits, 1);
   const LevelsHandler& levels = *g.upgrades->CurrentLevelsHandler();
-  ASSERT_EQ(levels.allLevelsHandlers.size(), 2u);
-  EXPECT_EQ(levels.allLevelsHandlers[1].type, Up("grip0"));
+  ASSERT_EQ(levels.allLevelsHandlers.size(), 3u);
+  EXPECT_EQ(levels.allLevelsHandlers[2].type, Up("grip0"));
   // The analytics SDK knows the build.
   bool versionSent = false;
   for (const auto& e : g.sdk->events) versionSent |= e.dump().find("\"0.1\"") != std::string::npos;
@@ -224,9 +237,9 @@ TEST_F(AppControllerTest, WinningTheHighestLevelAdvancesAndStartsItsVehicleAtLev
     EXPECT_EQ(g.Count(Up("grip1")), 0);
     EXPECT_EQ(g.Count(Up("maxSpeed")), 2) << "fixed statistics are kept";
     const LevelsHandler& levels = *g.upgrades->CurrentLevelsHandler();
-    ASSERT_EQ(levels.allLevelsHandlers.size(), 2u);
-    EXPECT_EQ(levels.allLevelsHandlers[1].type, Up("grip1"));
-    EXPECT_EQ(levels.allLevelsHandlers[1].levelIdx, 0);
+    ASSERT_EQ(levels.allLevelsHandlers.size(), 3u);
+    EXPECT_EQ(levels.allLevelsHandlers[2].type, Up("grip1"));
+    EXPECT_EQ(levels.allLevelsHandlers[2].levelIdx, 0);
 
     g.app->Quit();  // the end screen's way back
     EXPECT_EQ(g.core->CurrentLevelIdx(), 1);
@@ -241,8 +254,9 @@ TEST_F(AppControllerTest, WinningTheHighestLevelAdvancesAndStartsItsVehicleAtLev
 TEST_F(AppControllerTest, TheBestDistanceOnlyGrowsAndALowerLevelWinDoesNotAdvance) {
   Game g(dir.path(), content);
   g.app->Go(0);
-  for (int i = 0; i < 60; ++i) g.world->Tick(1.0f / 60.0f);
-  const auto first = static_cast<int64_t>(g.Movement()->positionZ);
+  g.world->Tick(1.0f / 60.0f);
+  g.RideForward(30);
+  const auto first = static_cast<int64_t>(g.Movement()->positionZ());
   ASSERT_GT(first, 5);
   g.core->DebugLose();
   EXPECT_EQ(g.Data().bestScoreDist, first);

@@ -21,8 +21,8 @@ void Character::UpdateSkin(PlayerSkinDef* skinDef) {
   if (skinContainer) TransformExtensions::ClearChildren(*container);
   CharacterSkin* tpl = skinDef->GetSkinForTeam(teamHandler ? teamHandler->TeamIdx() : 0);
   if (!tpl) return;  // the definition has reported what is missing
-  CharacterSkin* copy =
-      PoolsManager::InstantiatePrefab<CharacterSkin>(tpl, container, eng::Vector3(0), eng::Quaternion(1, 0, 0, 0), true);
+  CharacterSkin* copy = PoolsManager::InstantiatePrefab<CharacterSkin>(tpl, container, eng::Vector3(0),
+                                                                       eng::Quaternion(1, 0, 0, 0), true);
   if (!copy) return;
   currentSkin_.Reset(copy);
   currentSkinDef_.Reset(skinDef);

@@ -6,7 +6,8 @@
 void TeamMaterialRenderer::Awake() {
   if (!parentTeamHandler) parentTeamHandler.Reset(GetComponentInParent<TeamHandler>(true));
   if (!selfRenderer) selfRenderer.Reset(GetComponent<eng::Renderer>());
-  if (parentTeamHandler && selfRenderer) parentTeamHandler->onSetTeam += eng::Bind(this, &TeamMaterialRenderer::ApplyTeamMat);
+  if (parentTeamHandler && selfRenderer)
+    parentTeamHandler->onSetTeam += eng::Bind(this, &TeamMaterialRenderer::ApplyTeamMat);
   ApplyTeamMat();
 }
 
