@@ -22,9 +22,6 @@ using VibrationType = Ovix::MoxaToolkit::Vibration::VibrationManager::VibrationT
 
 void Vibrate(VibrationType t) { Ovix::MoxaToolkit::Vibration::VibrationManager::Vibrate(t); }
 
-// Yaw of a rotation in degrees, as Euler angles read it (applied Z, X, then Y).
-float YawOf(const eng::Quaternion& q) { return eng::Quat::EulerAngles(q).y; }
-
 }  // namespace
 
 // --- Statistics ---------------------------------------------------------------------------
