@@ -29,7 +29,7 @@ struct SkinSet : eng::Asset, ILevelSkinSet {
   eng::Asset* GetSkinPlayer() const override { return skin.get(); }
 };
 
-// A game scene with the match, its stand-ins, a pool service and a three-section level:
+// A game scene with the match, its race parts, a pool service and a three-section level:
 // start (spawn points at z 2; team 0 and, optionally, team 1), middle, final (finish at z 30
 // of that section). Sections are 50, 40 and 40 long.
 class MatchTest : public ::testing::Test {
@@ -211,7 +211,7 @@ TEST_F(MatchTest, AWholeRaceRunsFromWarmUpToTheFinishLine) {
   EXPECT_GE(core->staticDecor->listDecors.back()->endSection->position().z, m->finishPosZ + 100);
   EXPECT_EQ(core->cam->player.get(), player);
   EXPECT_EQ(core->cam->virtualCameraGame->follow.get(), &player->transform());
-  EXPECT_EQ(core->starsManager->setups, 1);
+  EXPECT_EQ(core->starsManager->core.get(), core);  // the stars were set up for this race
   EXPECT_EQ(Ambiance::AmbianceController::Instance()->CurrentLevelIdx(), 0);
   ASSERT_EQ(core->Teams().size(), 1u);
   EXPECT_EQ(core->Teams()[0].Characters().size(), 1u);
@@ -405,8 +405,8 @@ TEST_F(MatchTest, BestScoreMarkers) {
   BestScore* warm = core->bestScoreObject();
   ASSERT_NE(warm, nullptr);
   EXPECT_FLOAT_EQ(warm->transform().position().z, 2.0f + 40.0f);
-  EXPECT_TRUE(warm->lineShown);
-  EXPECT_FALSE(warm->flagShown);
+  EXPECT_TRUE(warm->lineObject->activeSelf());
+  EXPECT_FALSE(warm->flagObject->activeSelf());
 
   // Lost short of it: the warm-up marker stays, a flagged one is left at the rider.
   core->Go();
@@ -415,8 +415,8 @@ TEST_F(MatchTest, BestScoreMarkers) {
   EXPECT_FALSE(core->makeBestScore());
   BestScore* lost = core->bestScoreObject();
   ASSERT_NE(lost, warm);
-  EXPECT_TRUE(lost->flagShown);
-  EXPECT_FALSE(lost->lineShown);
+  EXPECT_TRUE(lost->flagObject->activeSelf());
+  EXPECT_FALSE(lost->lineObject->activeSelf());
   Player* player = core->CurrentPlayer();
   EXPECT_FLOAT_EQ(lost->transform().position().z, player->transform().position().z);
   EXPECT_FLOAT_EQ(lost->flagObject->transform().position().z, player->transform().position().z + 4.0f);
@@ -434,7 +434,7 @@ TEST_F(MatchTest, BestScoreMarkers) {
   EXPECT_TRUE(core->makeBestScore());
   world.Tick(0.01f);
   EXPECT_FALSE(warm2);
-  EXPECT_TRUE(core->bestScoreObject()->flagShown);
+  EXPECT_TRUE(core->bestScoreObject()->flagObject->activeSelf());
 }
 
 TEST_F(MatchTest, SectionChangesAndAWinInsideTheTransition) {

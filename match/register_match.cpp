@@ -7,6 +7,8 @@
 #include "match/core_controller.h"
 #include "match/defs/register_match_defs.h"
 #include "match/input_controller.h"
+#include "match/stars_manager.h"
+#include "match/yields/register_match_yields.h"
 #include "rider/camera/register_rider_camera.h"
 #include "rider/movement/register_rider_movement.h"
 
@@ -15,14 +17,12 @@ void RegisterMatchComponents() {
   RegisterMatchCharacters();
   RegisterRiderMovement();
   RegisterRiderCamera();
+  RegisterMatchYields();
   eng::ComponentRegistry::Register<InputController>();
   eng::ComponentRegistry::Register<CoreController>();
-  // Stand-ins, until their modules register the real ones.
-  eng::ComponentRegistry::Register<ScoreController>();
   eng::ComponentRegistry::Register<StaticDecor>();
   eng::ComponentRegistry::Register<LevelBuilderMultipleSections>();
   eng::ComponentRegistry::Register<StarsManager>();
-  eng::ComponentRegistry::Register<BestScore>();
   eng::ComponentRegistry::Register<Section>();
   eng::ComponentRegistry::Register<SpawnPos>();
   eng::ComponentRegistry::Register<Ambiance::AmbianceController>();

@@ -5,6 +5,8 @@
 #include "engine/serial/resources.h"
 #include "match/defs/core_def_provider.h"
 #include "match/defs/register_match_defs.h"
+#include "match/yields/register_match_yields.h"
+#include "match/yields/yields_art.h"
 #include "toolkit/pooling/pools_manager.h"
 #include "toolkit/pooling/register_pooling.h"
 #include "toolkit/pooling/transform_extensions.h"
@@ -25,6 +27,9 @@ StandaloneLevel::StandaloneLevel(const std::string& coreDefPath) {
   RegisterTrackPisteMesh();
   RegisterTrackLevelBuilder();
   RegisterTrackArt();
+  // The sections hold the race's scoring targets and finish line.
+  RegisterMatchYields();
+  RegisterYieldsArt();
   def_ = eng::Resources::Load<::CoreDef>(coreDefPath);
   auto* game = eng::GameObject::Create("Game");
   game->AddComponent<CoreDefProvider>()->coreDef = def_;

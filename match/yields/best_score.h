@@ -3,24 +3,16 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 
-// Placeholder: the best-distance marker with its flag and line.
+// The best-distance marker the match leaves on the track: a line across the piste where the
+// best race ended, and a flag where the last one did.
 class BestScore : public eng::Behaviour {
  public:
   float addPosForwardFlage = 4.0f;  // how far beyond the marker, along z, the flag stands
   eng::ObjectRef<eng::GameObject> flagObject;
   eng::ObjectRef<eng::GameObject> lineObject;
-  bool flagShown = false;
-  bool lineShown = false;
 
-  void SetPositionOnGround(bool showFlag, bool showLineBest, const eng::Vector3& flagPosition) {
-    flagShown = showFlag;
-    lineShown = showLineBest;
-    if (flagObject) {
-      flagObject->SetActive(showFlag);
-      flagObject->transform().set_position(flagPosition);
-    }
-    if (lineObject) lineObject->SetActive(showLineBest);
-  }
+  // Shows the flag and the line as asked; the flag goes to the world position.
+  void SetPositionOnGround(bool showFlag, bool showLineBest, const eng::Vector3& position);
 
   template <class V>
   void Reflect(V& v) {

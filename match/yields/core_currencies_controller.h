@@ -8,24 +8,23 @@ namespace eng {
 class GameObject;
 }
 
-// Placeholder: the currencies won in a race; every payment goes out through onWinCurrencies.
+// The coins of one race. Every payment goes out at once through onWinCurrencies (to the saved
+// currency and the coin counter); CurrenciesWon only sums them for the race.
 class CoreCurrenciesController {
  public:
+  // amount, and the node the coins fly from
   eng::Event<int32_t, eng::GameObject*> onWinCurrencies;
+  eng::Event<> onMultiplyCurrencies;
 
   const CoreCurrenciesDef& Def() const { return def_; }
   int32_t CurrenciesWon() const { return won_; }
   bool CurrenciesMultiplied() const { return multiplied_; }
 
   void Setup(const CoreCurrenciesDef& def) { def_ = def; }
-  void Reset() {
-    won_ = 0;
-    multiplied_ = false;
-  }
-  void WinCurrency(int32_t count, eng::GameObject* from) {
-    won_ += count;
-    onWinCurrencies.Invoke(count, from);
-  }
+  void Reset();
+  void WinCurrency(int32_t count, eng::GameObject* from);
+  // Once per race: the race's coins times Def().currencyMultiplier; only the difference is paid.
+  void MultiplyCurrencies(eng::GameObject* from);
 
  private:
   CoreCurrenciesDef def_;
