@@ -1,0 +1,258 @@
+// What a race yields, on the shipped content: coins, scoring targets, stars, the finish gate.
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/core.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "match/core_controller.h"
+#include "match/register_match.h"
+#include "match/yields/finish_line_trigger.h"
+#include "match/yields/sample_target.h"
+#include "meta/upgrades/register_meta_upgrades.h"
+#include "meta/upgrades/upgradable_controller.h"
+#include "track/curves/bezier.h"
+#include "track/level_builder/standalone_level.h"
+#include "track/sections/track_object_slot.h"
+
+namespace {
+
+std::string ContentDir() {
+  const char* src = std::getenv("DS_SOURCE_DIR");
+  return src ? std::string(src) + "/content" : std::string();
+}
+
+// The shipped level 0 under a match, with a rider built here (the game has no rider template
+// yet): income x2, fuel 5, and a score statistic worth 10 per target.
+class ShippedRace : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::Debug::SetStderrEnabled(false);
+    RegisterMatchComponents();
+    RegisterMetaUpgrades();
+    ASSERT_TRUE(level.ok());
+    eng::GameObject* game = &level.builder().transform().parent()->gameObject();
+    for (auto [stat, name, v] :
+         {std::tuple{income.get(), "income", 2}, {fuel.get(), "fuel", 5}, {score.get(), "score", 10}}) {
+      stat->typeId = name;
+      stat->listStats.push_back({.name = name, .levels = {v}});
+      upgradeDef->listStatsFixe.push_back(stat);
+    }
+    auto* upgrades = game->AddComponent<UpgradableController>();
+    upgrades->def = upgradeDef.get();
+    upgrades->Setup();
+    level.def()->player.prefab = MakeRider();
+
+    auto* matchGo = eng::GameObject::Create("Match", &game->transform());
+    matchGo->SetActive(false);
+    core = matchGo->AddComponent<CoreController>();
+    core->def = level.def();
+    core->scoreController = eng::GameObject::Create("Score", &game->transform())->AddComponent<ScoreController>();
+    core->starsManager = eng::GameObject::Create("Stars", &game->transform())->AddComponent<StarsManager>();
+    auto* mult = eng::GameObject::Create("ScoreValue", &game->transform())->AddComponent<UpgradableFloatValue>();
+    mult->type = "score";
+    core->starsManager->scoreMultiplier = mult;
+    core->levelBuilder = &level.builder();
+    core->dynamicCont = &level.dynamicCont();
+    matchGo->SetActive(true);
+    core->onGameWon.Add([this] { ++wins; });
+    core->currenciesController.onWinCurrencies.Add([this](int32_t n, eng::GameObject*) { paid += n; });
+  }
+  void TearDown() override { eng::Debug::SetStderrEnabled(true); }
+
+  eng::GameObject* MakeRider() {
+    auto* t = eng::GameObject::CreateIn(world.assetScene(), "Rider");
+    t->SetActive(false);
+    t->set_layer(eng::LayerMask::NameToLayer("player"));
+    t->AddComponent<eng::SphereCollider>()->set_radius(0.5f);
+    auto* rb = t->AddComponent<eng::Rigidbody>();
+    rb->set_isKinematic(true);  // carried along the piste by the test
+    auto* movement = t->AddComponent<PlayerMovement>();
+    auto* character = t->AddComponent<Character>();
+    character->teamHandler = t->AddComponent<TeamHandler>();
+    auto* player = t->AddComponent<Player>();
+    player->playerMovement = movement;
+    player->character = character;
+    player->incomeValue = {SavedDataTUType(SavedDataTUCategory::UPGRADE, "income"), "income"};
+    movement->fuelValue = {SavedDataTUType(SavedDataTUCategory::UPGRADE, "fuel"), "fuel"};
+    t->SetActive(true);
+    return t;
+  }
+
+  // The racing line: every ground's centre line, section after section, sampled every metre or so.
+  std::vector<eng::Vector3> RacingLine() {
+    std::vector<eng::Vector3> out;
+    for (auto& s : level.builder().sectionInstances)
+      for (auto& g : s->grounds) {
+        Trajectory* traj = g.get();
+        for (int c = 0; c < traj->GetCurvesCount(); ++c)
+          for (int k = 0; k < 40; ++k)
+            out.push_back(Bezier::CalculateCubicBezierPoint(static_cast<float>(k) / 40, traj->GetCurveIndex(c)));
+      }
+    return out;
+  }
+  std::vector<SampleTarget*> Targets() {
+    return level.builder().root()->gameObject().GetComponentsInChildren<SampleTarget>(true);
+  }
+
+  // Carries the rider along the line; a skilled rider also leaves it for every target in
+  // reach (a jump to a banner, a steer through a gate or into a balloon). Coins near the rider
+  // are picked up as a coin does it. Stops when the race ends.
+  void Ride(bool skilled) {
+    Player* p = core->CurrentPlayer();
+    std::set<TrackObjectSlot*> coinsTaken;
+    auto at = [&](const eng::Vector3& pos) {
+      p->transform().set_position(pos);
+      for (auto* slot : level.builder().root()->gameObject().GetComponentsInChildren<TrackObjectSlot>())
+        if (slot->kind == "coin" && glm::distance(slot->transform().position(), pos) < 1.5f &&
+            coinsTaken.insert(slot).second) {
+          p->CollectCurrency(1);
+          ++coins;
+        }
+      world.Tick(1.0f / 60.0f);
+      p->playerMovement->GetPositionZ();
+    };
+    for (const eng::Vector3& point : RacingLine()) {
+      if (!core->GameStateMachine.CurrentState() || !In(core->GS_STARTED)) return;
+      at(point + eng::Vector3(0, 0.6f, 0));
+      if (!skilled) continue;
+      for (SampleTarget* t : Targets())
+        if (t->gameObject().activeInHierarchy() && glm::distance(t->transform().position(), point) < 10.0f) {
+          at(t->transform().TransformPoint(
+              eng::Vector3(0, t->gameObject().name().find("gate") != std::string::npos ? 1.2f : 0.0f, 0)));
+          at(point + eng::Vector3(0, 0.6f, 0));
+        }
+    }
+  }
+  bool In(const GameStateType& s) const { return core->GameStateMachine.CurrentState() == &s; }
+
+  eng::World world{eng::WorldConfig{.contentDir = ContentDir(), .seed = 3}};
+  eng::LogCapture log;
+  StandaloneLevel level;
+  std::unique_ptr<UpgradableStat> income = std::make_unique<UpgradableStat>();
+  std::unique_ptr<UpgradableStat> fuel = std::make_unique<UpgradableStat>();
+  std::unique_ptr<UpgradableStat> score = std::make_unique<UpgradableStat>();
+  std::unique_ptr<UpgradableDef> upgradeDef = std::make_unique<UpgradableDef>();
+  CoreController* core = nullptr;
+  int wins = 0;
+  int coins = 0;
+  int64_t paid = 0;
+};
+
+TEST_F(ShippedRace, TheRacingLineScoresNothingAndASkilledRideTakesThreeStars) {
+  core->Prewarmup();
+  core->Warmup(0, 0);
+  ASSERT_TRUE(In(core->GS_WARMUP));
+  StarsManager* stars = core->starsManager.get();
+  const auto targets = Targets();
+  ASSERT_GE(targets.size(), 5u);
+  EXPECT_EQ(stars->maxScore, 10 * static_cast<int32_t>(targets.size()));  // every section's targets, 10 each
+  EXPECT_EQ(stars->StarsRatios(), (std::vector<float>{0.35f, 0.65f, 0.9f}));
+  core->Go();
+
+  // Down the middle: coins, the finish gate, and no target at all.
+  Ride(false);
+  EXPECT_TRUE(In(core->GS_WON));
+  EXPECT_EQ(wins, 1);
+  EXPECT_GT(coins, 10);
+  EXPECT_EQ(core->currenciesController.CurrenciesWon(), 2 * coins);
+  EXPECT_EQ(paid, 2 * coins);
+  EXPECT_EQ(core->scoreController->Score(), 0);
+  EXPECT_EQ(stars->GetStarsCount(core->scoreController->Score()), 0);
+  const int64_t distance = core->CurrentPlayer()->playerMovement->positionZ();
+  EXPECT_GT(distance, 300);
+
+  // The same level again, ridden for the targets: they are back, and all of them fall.
+  core->Prewarmup();
+  core->Warmup(0, distance);
+  EXPECT_EQ(core->currenciesController.CurrenciesWon(), 0);
+  core->Go();
+  coins = 0;
+  Ride(true);
+  EXPECT_TRUE(In(core->GS_WON));
+  EXPECT_EQ(wins, 2);
+  for (SampleTarget* t : Targets()) EXPECT_TRUE(t->broken()) << t->gameObject().name();
+  EXPECT_EQ(core->scoreController->Score(), stars->maxScore);
+  EXPECT_EQ(stars->GetStarsCount(core->scoreController->Score()), 3);
+  EXPECT_EQ(core->currenciesController.CurrenciesWon(), 2 * coins);
+  EXPECT_EQ(log.Count(eng::LogType::Error), 0);
+}
+
+TEST_F(ShippedRace, TheBestDistanceMarkerAfterALossAndAfterBeatingIt) {
+  core->Prewarmup();
+  core->Warmup(0, 60);
+  BestScore* warm = core->bestScoreObject();
+  ASSERT_NE(warm, nullptr);
+  EXPECT_TRUE(warm->lineObject->activeSelf());
+  EXPECT_FALSE(warm->flagObject->activeSelf());
+  eng::ObjectRef<BestScore> warmRef(warm);
+  core->Go();
+  const auto line = RacingLine();
+  Player* p = core->CurrentPlayer();
+  const float startZ = p->playerMovement->startPosZ;
+  auto rideTo = [&](float metres) {
+    for (const auto& point : line)
+      if (point.z - startZ < metres) {
+        p->transform().set_position(point + eng::Vector3(0, 0.6f, 0));
+        world.Tick(1.0f / 60.0f);
+      }
+    p->playerMovement->GetPositionZ();
+  };
+  rideTo(30);
+  core->DebugLose();
+  EXPECT_FALSE(core->makeBestScore());
+  BestScore* lost = core->bestScoreObject();
+  ASSERT_NE(lost, warm);
+  EXPECT_TRUE(lost->flagObject->activeSelf());
+  EXPECT_FALSE(lost->lineObject->activeSelf());
+  EXPECT_NEAR(lost->flagObject->transform().position().z, p->transform().position().z + 4.0f, 0.01f);
+  world.Tick(0.01f);
+  EXPECT_TRUE(warmRef);  // the best still stands
+
+  core->Prewarmup();
+  core->Warmup(0, 60);
+  eng::ObjectRef<BestScore> warm2(core->bestScoreObject());
+  core->Go();
+  p = core->CurrentPlayer();
+  rideTo(90);
+  core->DebugLose();
+  EXPECT_TRUE(core->makeBestScore());
+  world.Tick(0.01f);
+  EXPECT_FALSE(warm2);  // beaten: only the flag where it ended stays
+  EXPECT_TRUE(core->bestScoreObject()->flagObject->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+TEST(StarsManager, CountsTheLeadingRatiosReached) {
+  eng::World world;
+  RegisterMatchComponents();
+  auto* stars = eng::GameObject::Create("Stars")->AddComponent<StarsManager>();
+  struct Case {
+    int32_t max;
+    int64_t score;
+    int32_t stars;
+  };
+  // No level set up: no ratios, no stars.
+  EXPECT_EQ(stars->GetStarsCount(1000), 0);
+  auto* tpl = eng::GameObject::CreateIn(world.assetScene(), "Last");
+  tpl->AddComponent<Section>()->starsRatios = {0.3f, 0.6f, 0.9f};
+  auto* builder = eng::GameObject::Create("Builder")->AddComponent<LevelBuilderMultipleSections>();
+  builder->currentLevelPrefabs = {tpl};
+  auto* core = eng::GameObject::Create("Core")->AddComponent<CoreController>();
+  core->levelBuilder = builder;
+  stars->Setup(core);
+  EXPECT_EQ(stars->maxScore, 0);  // no targets
+  for (Case c : {Case{100, 29, 0}, {100, 30, 1}, {100, 95, 3}, {0, 1, 3}, {0, 0, 0}}) {
+    stars->maxScore = c.max;
+    EXPECT_EQ(stars->GetStarsCount(c.score), c.stars) << c.max << " " << c.score;
+  }
+}
+}  // namespace
