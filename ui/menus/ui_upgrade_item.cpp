@@ -62,7 +62,8 @@ void UIUpgradeItem::Refresh() {
   }
   if (auto* t = maxText.get()) {
     t->gameObject().SetActive(atMax);
-    if (atMax) if (const LocalizationManager* l = LocalizationManager::Instance()) t->set_text(l->Localize("upgrade_max"));
+    if (atMax)
+      if (const LocalizationManager* l = LocalizationManager::Instance()) t->set_text(l->Localize("upgrade_max"));
   }
   if (eng::Button* b = buyButton.get()) b->set_interactable(!atMax && up->CanUpgrade(h));
 }

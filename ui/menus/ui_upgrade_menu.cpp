@@ -1,5 +1,7 @@
 #include "ui/menus/ui_upgrade_menu.h"
 
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/core/instantiate.h"
 
@@ -36,6 +38,7 @@ void UIUpgradeMenu::RefreshAll() {
   // Rows are kept and reused; only a change in the number of statistics adds or removes some.
   while (items_.size() < n && prefab) {
     eng::GameObject* copy = eng::Instantiate(prefab->gameObject(), cont);
+    copy->set_name("Item" + std::to_string(items_.size()));
     copy->SetActive(true);
     items_.emplace_back(copy->GetComponent<UIUpgradeItem>());
   }
