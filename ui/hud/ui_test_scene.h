@@ -80,12 +80,15 @@ inline void RegisterAll() {
 }
 
 struct Game {
-  Game(const std::filesystem::path& dir, Content& c, int w, int h)
-      : world(std::make_unique<eng::World>(eng::WorldConfig{.dataDir = dir.string(), .headless = false, .seed = 3})) {
+  // With `window` false the world is headless: the canvases lay out but nothing is drawn.
+  Game(const std::filesystem::path& dir, Content& c, int w, int h, bool window = true)
+      : world(std::make_unique<eng::World>(eng::WorldConfig{.dataDir = dir.string(), .headless = !window, .seed = 3})) {
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     RegisterAll();
-    eng::RenderConfig config{w, h, "screens", true, false};
-    rs = eng::RenderSystem::Create(*world, config);
+    if (window) {
+      eng::RenderConfig config{w, h, "screens", true, false};
+      rs = eng::RenderSystem::Create(*world, config);
+    }
     eng::CanvasSystem::Of(*world).SetScreenSizeOverride(eng::Vector2(static_cast<float>(w), static_cast<float>(h)));
     eng::PlatformServices::Of(*world).Configure(eng::PlatformConfig{.language = language});
     LoadUISprites();
