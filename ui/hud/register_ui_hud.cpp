@@ -1,0 +1,38 @@
+#include "ui/hud/register_ui_hud.h"
+
+#include "engine/core/component_type.h"
+#include "ui/hud/player_dir_arrow.h"
+#include "ui/hud/ui_coins.h"
+#include "ui/hud/ui_core_game.h"
+#include "ui/hud/ui_display_on_touch.h"
+#include "ui/hud/ui_game_over.h"
+#include "ui/hud/ui_hud.h"
+#include "ui/hud/ui_info_player.h"
+#include "ui/hud/ui_level_sections_progression.h"
+#include "ui/hud/ui_popping_counter.h"
+#include "ui/hud/ui_screen_end.h"
+#include "ui/hud/ui_section.h"
+#include "ui/hud/ui_target_arrow.h"
+#include "ui/hud/ui_target_arrows.h"
+#include "ui/hud/ui_victory.h"
+#include "ui/menus/register_ui_menus.h"
+#include "ui/widgets/stars/register_ui_widgets_stars.h"
+
+void RegisterUIHud() {
+  RegisterUIMenus();
+  RegisterUIWidgetsStars();
+  eng::ComponentRegistry::Register<UIPoppingCounter>();
+  eng::ComponentRegistry::Register<UICoins>();
+  eng::ComponentRegistry::Register<UIHud>();
+  eng::ComponentRegistry::Register<UISection>();
+  eng::ComponentRegistry::Register<UILevelSectionsProgression>();
+  eng::ComponentRegistry::Register<UIInfoPlayer>();
+  eng::ComponentRegistry::Register<UIScreenEnd>();
+  eng::ComponentRegistry::Register<UIGameOver>();
+  eng::ComponentRegistry::Register<UIVictory>();
+  eng::ComponentRegistry::Register<UICoreGame>();
+  eng::ComponentRegistry::Register<UITargetArrow>();
+  eng::ComponentRegistry::Register<UITargetArrows>();
+  eng::ComponentRegistry::Register<PlayerDirArrow>();
+  eng::ComponentRegistry::Register<UIDisplayOnTouch>();
+}

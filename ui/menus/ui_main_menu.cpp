@@ -1,0 +1,62 @@
+#include "ui/menus/ui_main_menu.h"
+
+#include "app/controller/app_controller.h"
+#include "app/controller/version_data.h"
+#include "engine/core/game_object.h"
+#include "ui/menus/zindle_of.h"
+
+void UIMainMenu::Awake() {
+  if (eng::Button* b = playButton.get()) b->onClick += eng::Bind(this, &UIMainMenu::StartGame);
+  if (eng::Button* b = settingsButton.get()) b->onClick += eng::Bind(this, &UIMainMenu::OpenSettings);
+}
+
+void UIMainMenu::OnDestroy() {
+  if (eng::Button* b = playButton.get()) b->onClick -= eng::Bind(this, &UIMainMenu::StartGame);
+  if (eng::Button* b = settingsButton.get()) b->onClick -= eng::Bind(this, &UIMainMenu::OpenSettings);
+}
+
+void UIMainMenu::OnEnable() {
+  UIMenu::OnEnable();
+  if (interactableTold_) return;
+  interactableTold_ = true;
+  StartCoroutine(TellInteractable());
+}
+
+eng::Routine UIMainMenu::TellInteractable() {
+  co_await eng::WaitForSeconds(0.1f);
+  if (MetaZindle* z = MetaZindle::Instance()) z->OnGameInteractable();
+}
+
+void UIMainMenu::OnSetup() {}
+
+void UIMainMenu::Show() {
+  UIMenu::Show();
+  if (auto* t = version.get())
+    if (VersionData* v = VersionUtils::GetVersionData()) t->set_text(v->GetVersionLongName());
+  AppController* app = appController;
+  if (app) {
+    if (auto* c = bestScore.get()) c->Init(app->GetBestScore());
+    if (auto* c = level.get()) c->Init(app->GetPlayerLevel() + 1);
+    if (auto* u = uiUpgradeMenu.get()) u->Setup(app->savedDataController.get(), app->upgradableController.get());
+  }
+  if (IZindle* z = ZindleOf(app)) {
+    z->ShowGDPRBanner();
+    z->ShowBanner();
+  }
+  onShownAndSetup.Invoke();
+}
+
+void UIMainMenu::Hide() {
+  UIMenu::Hide();
+  firstShow_ = false;
+}
+
+void UIMainMenu::StartGame() {
+  if (AppController* app = appController) app->Go(app->selectedPlayerLevel);
+}
+
+void UIMainMenu::OpenSettings() {
+  if (hasCrossPromo)
+    if (IZindle* z = ZindleOf(appController)) z->HideCrossPromo();
+  if (UISettings* s = settings.get()) s->Show();
+}

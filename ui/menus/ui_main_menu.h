@@ -1,0 +1,56 @@
+#pragma once
+#include "engine/core/event.h"
+#include "engine/core/reflect_refs.h"
+#include "engine/core/routine.h"
+#include "engine/ui/button.h"
+#include "ui/framework/root/ui_menu.h"
+#include "ui/menus/ui_settings.h"
+#include "ui/menus/ui_upgrade_menu.h"
+#include "ui/widgets/text_wrapper.h"
+#include "ui/widgets/ui_incrementable_counter.h"
+
+// The screen between races: the level about to be played, the best distance on it, the
+// upgrade panel, the version, and the play button that starts the race prepared behind it.
+class UIMainMenu : public UIMenu {
+ public:
+  eng::ObjectRef<Ovix::MoxaToolkit::UI::TextWrapper> version;
+  eng::ObjectRef<Ovix::MoxaToolkit::UI::UIIncrementableCounter> level;
+  eng::ObjectRef<Ovix::MoxaToolkit::UI::UIIncrementableCounter> bestScore;
+  eng::ObjectRef<UIUpgradeMenu> uiUpgradeMenu;
+  bool hasCrossPromo = false;
+  eng::ObjectRef<UISettings> settings;
+  // The buttons the template binds to StartGame and OpenSettings.
+  eng::ObjectRef<eng::Button> playButton;
+  eng::ObjectRef<eng::Button> settingsButton;
+  eng::Event<> onShownAndSetup;
+
+  template <class V>
+  void Reflect(V& v) {
+    UIMenu::Reflect(v);
+    v("version", version);
+    v("level", level);
+    v("bestScore", bestScore);
+    v("uiUpgradeMenu", uiUpgradeMenu);
+    v("hasCrossPromo", hasCrossPromo);
+    v("settings", settings);
+    v("playButton", playButton);
+    v("settingsButton", settingsButton);
+  }
+
+  bool firstShow() const { return firstShow_; }
+
+  void OnSetup() override;
+  void Show() override;
+  void Hide() override;
+  void StartGame();
+  void OpenSettings();
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+
+ private:
+  eng::Routine TellInteractable();
+  bool firstShow_ = true;
+  bool interactableTold_ = false;
+};

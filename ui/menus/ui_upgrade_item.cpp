@@ -1,0 +1,80 @@
+#include "ui/menus/ui_upgrade_item.h"
+
+#include "engine/core/game_object.h"
+#include "meta/upgrades/upgradable_controller.h"
+#include "toolkit/localization/localization_manager.h"
+#include "ui/menus/ui_upgrade_menu.h"
+
+using Ovix::MoxaToolkit::Localization::LocalizationManager;
+
+namespace {
+
+// The interface's own name for a statistic ("upgrade_" + its id), falling back to the
+// statistic's own name when the tables have none.
+std::string StatName(const UpgradableStat& stat) {
+  if (const LocalizationManager* l = LocalizationManager::Instance()) {
+    std::string key = "upgrade_" + stat.typeId;
+    std::string text = l->Localize(key);
+    if (!text.empty() && text.front() != '#') return text;
+  }
+  return stat.GetLocalizedName();
+}
+
+std::string Localized(const char* key, const std::string& arg) {
+  if (const LocalizationManager* l = LocalizationManager::Instance()) return l->LocalizeFormat(key, {arg});
+  return arg;
+}
+
+}  // namespace
+
+void UIUpgradeItem::Awake() {
+  if (eng::Button* b = buyButton.get()) b->onClick += eng::Bind(this, &UIUpgradeItem::Buy);
+}
+
+void UIUpgradeItem::OnDestroy() {
+  if (eng::Button* b = buyButton.get()) b->onClick -= eng::Bind(this, &UIUpgradeItem::Buy);
+}
+
+void UIUpgradeItem::Setup(UIUpgradeMenu* menu, UpgradableController* upgrades, size_t handlerIdx) {
+  menu_.Reset(menu);
+  upgrades_.Reset(upgrades);
+  handlerIdx_ = handlerIdx;
+  Refresh();
+}
+
+void UIUpgradeItem::Refresh() {
+  UpgradableController* up = upgrades_.get();
+  LevelsHandler* levels = up ? up->CurrentLevelsHandler() : nullptr;
+  if (!levels || handlerIdx_ >= levels->allLevelsHandlers.size()) return;
+  const BaseLevelStatHandler& h = levels->allLevelsHandlers[handlerIdx_];
+  const UpgradableStat* stat = h.levelsDef.get();
+  if (!stat) return;
+  if (auto* t = nameText.get()) t->set_text(StatName(*stat));
+  if (auto* t = levelText.get()) t->set_text(Localized("upgrade_level", std::to_string(h.levelIdx + 1)));
+  if (auto* t = valueText.get()) {
+    const std::string& key = stat->listStats.empty() ? stat->typeId : stat->listStats.front().name;
+    t->set_text(stat->formaValueButton.empty() ? std::string() : h.GetFormattedValue(key));
+  }
+  const bool atMax = up->IsAtMax(h);
+  if (auto* c = costCounter.get()) {
+    c->gameObject().SetActive(!atMax);
+    if (!atMax) c->Init(up->GetLevelCost(h).count);
+  }
+  if (auto* t = maxText.get()) {
+    t->gameObject().SetActive(atMax);
+    if (atMax)
+      if (const LocalizationManager* l = LocalizationManager::Instance()) t->set_text(l->Localize("upgrade_max"));
+  }
+  if (eng::Button* b = buyButton.get()) b->set_interactable(!atMax && up->CanUpgrade(h));
+}
+
+void UIUpgradeItem::Buy() {
+  UpgradableController* up = upgrades_.get();
+  LevelsHandler* levels = up ? up->CurrentLevelsHandler() : nullptr;
+  if (!levels || handlerIdx_ >= levels->allLevelsHandlers.size()) return;
+  const SavedDataTUType type = levels->allLevelsHandlers[handlerIdx_].type;
+  eng::ObjectRef<UIUpgradeMenu> menu = menu_;
+  up->TryUpgrade(type, [menu](bool) {
+    if (menu) menu->RefreshAll();
+  });
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+#include "engine/core/reflect_refs.h"
+#include "engine/ui/button.h"
+#include "ui/widgets/text_wrapper.h"
+#include "ui/widgets/ui_incrementable_counter.h"
+
+class UIUpgradeMenu;
+class UpgradableController;
+
+// One row of the upgrade panel: the statistic's name, level and value, its price on the buy
+// button, "MAX" once the tables end. The row names its statistic by index into the
+// controller's handlers, which are rebuilt when the level's set changes.
+class UIUpgradeItem : public eng::Behaviour {
+ public:
+  eng::ObjectRef<Ovix::MoxaToolkit::UI::TextWrapper> nameText;
+  eng::ObjectRef<Ovix::MoxaToolkit::UI::TextWrapper> levelText;
+  eng::ObjectRef<Ovix::MoxaToolkit::UI::TextWrapper> valueText;
+  eng::ObjectRef<Ovix::MoxaToolkit::UI::UIIncrementableCounter> costCounter;
+  eng::ObjectRef<Ovix::MoxaToolkit::UI::TextWrapper> maxText;
+  eng::ObjectRef<eng::Button> buyButton;
+
+  template <class V>
+  void Reflect(V& v) {
+    eng::Behaviour::Reflect(v);
+    v("nameText", nameText);
+    v("levelText", levelText);
+    v("valueText", valueText);
+    v("costCounter", costCounter);
+    v("maxText", maxText);
+    v("buyButton", buyButton);
+  }
+
+  void Setup(UIUpgradeMenu* menu, UpgradableController* upgrades, size_t handlerIdx);
+  void Refresh();
+  void Buy();
+  size_t handlerIdx() const { return handlerIdx_; }
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  eng::ObjectRef<UIUpgradeMenu> menu_;
+  eng::ObjectRef<UpgradableController> upgrades_;
+  size_t handlerIdx_ = 0;
+  std::string line_;
+};

@@ -1,0 +1,51 @@
+#include "ui/menus/ui_upgrade_menu.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/instantiate.h"
+
+void UIUpgradeMenu::Unsubscribe() {
+  if (SavedDataController* s = saved_.get())
+    s->onStoredPlayerDataUpdated -= eng::Bind(this, &UIUpgradeMenu::RefreshAll);
+  if (UpgradableController* u = upgrades_.get()) {
+    u->onUpgradesChanged -= eng::Bind(this, &UIUpgradeMenu::RefreshAll);
+    if (LevelsHandler* l = u->CurrentLevelsHandler()) l->onRefreshed -= eng::Bind(this, &UIUpgradeMenu::RefreshAll);
+  }
+}
+
+void UIUpgradeMenu::OnDestroy() { Unsubscribe(); }
+
+void UIUpgradeMenu::Setup(SavedDataController* saved, UpgradableController* upgrades) {
+  Unsubscribe();
+  saved_.Reset(saved);
+  upgrades_.Reset(upgrades);
+  if (saved) saved->onStoredPlayerDataUpdated += eng::Bind(this, &UIUpgradeMenu::RefreshAll);
+  if (upgrades) {
+    upgrades->onUpgradesChanged += eng::Bind(this, &UIUpgradeMenu::RefreshAll);
+    if (LevelsHandler* l = upgrades->CurrentLevelsHandler())
+      l->onRefreshed += eng::Bind(this, &UIUpgradeMenu::RefreshAll);
+  }
+  RefreshAll();
+}
+
+void UIUpgradeMenu::RefreshAll() {
+  UpgradableController* up = upgrades_.get();
+  LevelsHandler* levels = up ? up->CurrentLevelsHandler() : nullptr;
+  const size_t n = levels ? levels->allLevelsHandlers.size() : 0;
+  eng::Transform* cont = itemsCont ? itemsCont.get() : &transform();
+  UIUpgradeItem* prefab = itemPrefab.get();
+  // Rows are kept and reused; only a change in the number of statistics adds or removes some.
+  while (items_.size() < n && prefab) {
+    eng::GameObject* copy = eng::Instantiate(prefab->gameObject(), cont);
+    copy->set_name("Item" + std::to_string(items_.size()));
+    copy->SetActive(true);
+    items_.emplace_back(copy->GetComponent<UIUpgradeItem>());
+  }
+  while (items_.size() > n) {
+    if (UIUpgradeItem* item = items_.back().get()) eng::Destroy(&item->gameObject());
+    items_.pop_back();
+  }
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (UIUpgradeItem* item = items_[i].get()) item->Setup(this, up, i);
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <vector>
+
+#include "app/saved_data/saved_data_controller.h"
+#include "engine/core/reflect_refs.h"
+#include "engine/core/transform.h"
+#include "meta/upgrades/upgradable_controller.h"
+#include "ui/menus/ui_upgrade_item.h"
+
+// The upgrade panel of the main menu: one row per statistic in play (the fixed ones, then the
+// level's own), refreshed whenever the saved record or the upgrade levels change.
+class UIUpgradeMenu : public eng::Behaviour {
+ public:
+  eng::ObjectRef<UIUpgradeItem> itemPrefab;
+  eng::ObjectRef<eng::Transform> itemsCont;
+
+  template <class V>
+  void Reflect(V& v) {
+    eng::Behaviour::Reflect(v);
+    v("itemPrefab", itemPrefab);
+    v("itemsCont", itemsCont);
+  }
+
+  void Setup(SavedDataController* saved, UpgradableController* upgrades);
+  void RefreshAll();
+  const std::vector<eng::ObjectRef<UIUpgradeItem>>& items() const { return items_; }
+
+  void OnDestroy() override;
+
+ private:
+  void Unsubscribe();
+  eng::ObjectRef<SavedDataController> saved_;
+  eng::ObjectRef<UpgradableController> upgrades_;
+  std::vector<eng::ObjectRef<UIUpgradeItem>> items_;
+};
