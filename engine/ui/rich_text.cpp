@@ -89,12 +89,7 @@ std::string_view Unquote(std::string_view v) {
   return v;
 }
 
-struct State {
-  std::vector<bool> bold;
-  std::vector<bool> italic;
-  std::vector<float> size;
-  std::vector<std::optional<Color>> color;
-};
+using State = RichTextScratch;
 
 // Applies the tag at text[i] ('<'); returns its length, or 0 when it is not a tag we know.
 size_t ApplyTag(std::string_view text, size_t i, State& st, std::vector<RichTextElement>& out) {
@@ -166,7 +161,18 @@ size_t ApplyTag(std::string_view text, size_t i, State& st, std::vector<RichText
 
 std::vector<RichTextElement> ParseRichText(std::string_view text, bool richText, bool bold, float size) {
   std::vector<RichTextElement> out;
-  State st{{bold}, {false}, {size}, {std::nullopt}};
+  RichTextScratch scratch;
+  ParseRichTextInto(text, richText, bold, size, out, scratch);
+  return out;
+}
+
+void ParseRichTextInto(std::string_view text, bool richText, bool bold, float size, std::vector<RichTextElement>& out,
+                       RichTextScratch& st) {
+  out.clear();
+  st.bold.assign(1, bold);
+  st.italic.assign(1, false);
+  st.size.assign(1, size);
+  st.color.assign(1, std::nullopt);
   for (size_t i = 0; i < text.size();) {
     if (richText && text[i] == '<') {
       if (size_t n = ApplyTag(text, i, st, out)) {
@@ -181,7 +187,6 @@ std::vector<RichTextElement> ParseRichText(std::string_view text, bool richText,
     e.color = st.color.back();
     out.push_back(std::move(e));
   }
-  return out;
 }
 
 std::string StripRichText(std::string_view text) {

@@ -26,6 +26,18 @@ struct RichTextElement {
 // Invalid UTF-8 bytes become U+FFFD.
 std::vector<RichTextElement> ParseRichText(std::string_view text, bool richText, bool bold, float size);
 
+// The tag stacks of a parse, kept by a caller that parses often (a text that changes every
+// frame) so that, once grown, parsing allocates nothing.
+struct RichTextScratch {
+  std::vector<bool> bold;
+  std::vector<bool> italic;
+  std::vector<float> size;
+  std::vector<std::optional<Color>> color;
+};
+// ParseRichText into `out` (cleared first), reusing its storage and the scratch stacks.
+void ParseRichTextInto(std::string_view text, bool richText, bool bold, float size, std::vector<RichTextElement>& out,
+                       RichTextScratch& scratch);
+
 // The text without its tags (icons become U+FFFC, the object replacement character).
 std::string StripRichText(std::string_view text);
 

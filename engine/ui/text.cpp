@@ -53,7 +53,7 @@ TextGenerationSettings Text::GenerationSettings(const Vector2& extents) const {
 
 const TextLayout& Text::Cached(Cache& cache, const TextGenerationSettings& s) const {
   if (!cache.valid || cache.text != text || !SameSettings(cache.settings, s)) {
-    cache.layout = GenerateText(text, s);
+    GenerateTextInto(text, s, cache.layout, cache.scratch);
     cache.text = text;
     cache.settings = s;
     cache.valid = true;

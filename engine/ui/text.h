@@ -88,6 +88,7 @@ class Text : public Graphic, public ILayoutElement {
     std::string text;
     TextGenerationSettings settings;
     TextLayout layout;
+    TextScratch scratch;
     bool valid = false;
   };
   const TextLayout& Cached(Cache& cache, const TextGenerationSettings& s) const;

@@ -11,20 +11,8 @@ namespace eng {
 
 namespace {
 
-struct Measured {
-  RichTextElement e;
-  Font* font = nullptr;
-  float advance = 0.0f;
-  const Sprite* sprite = nullptr;
-  bool space = false;
-  bool newline = false;
-};
-
-struct Line {
-  size_t begin = 0, end = 0;  // element range
-  float width = 0.0f;
-  float maxSize = 0.0f;
-};
+using text_detail::Line;
+using text_detail::Measured;
 
 bool IsSpace(uint32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000 || cp == 0x00A0; }
 
@@ -36,9 +24,11 @@ float SpriteWidth(const Measured& m) {
   return sz.y > 0.0f ? h * sz.x / sz.y : h;
 }
 
-std::vector<Measured> Measure(std::string_view text, const TextGenerationSettings& s, float size) {
-  std::vector<Measured> out;
-  auto elements = ParseRichText(text, s.richText, s.bold, size);
+void Measure(std::string_view text, const TextGenerationSettings& s, float size, TextScratch& scratch) {
+  std::vector<Measured>& out = scratch.measured;
+  out.clear();
+  std::vector<RichTextElement>& elements = scratch.elements;
+  ParseRichTextInto(text, s.richText, s.bold, size, elements, scratch.tags);
   // Sizes from <size> tags are absolute; best fit scales only the base size.
   out.reserve(elements.size());
   for (auto& e : elements) {
@@ -64,7 +54,6 @@ std::vector<Measured> Measure(std::string_view text, const TextGenerationSetting
     }
     out.push_back(std::move(m));
   }
-  return out;
 }
 
 float LineWidth(const std::vector<Measured>& ms, size_t begin, size_t end) {
@@ -75,8 +64,8 @@ float LineWidth(const std::vector<Measured>& ms, size_t begin, size_t end) {
   return w;
 }
 
-std::vector<Line> BreakLines(const std::vector<Measured>& ms, bool wrap, float width, float baseSize) {
-  std::vector<Line> lines;
+void BreakLines(const std::vector<Measured>& ms, bool wrap, float width, float baseSize, std::vector<Line>& lines) {
+  lines.clear();
   Line cur;
   float pen = 0.0f;
   size_t lastBreak = 0;  // element index after the last space on this line; 0 = none
@@ -115,19 +104,26 @@ std::vector<Line> BreakLines(const std::vector<Measured>& ms, bool wrap, float w
     for (size_t k = l.begin; k < l.end; ++k) l.maxSize = std::max(l.maxSize, ms[k].e.size);
     if (l.maxSize <= 0.0f) l.maxSize = baseSize;
   }
-  return lines;
 }
 
-TextLayout Layout(std::string_view text, const TextGenerationSettings& s, float size) {
-  TextLayout out;
+// Lays out into `out`, keeping its storage (cleared first).
+void Layout(std::string_view text, const TextGenerationSettings& s, float size, TextLayout& out, TextScratch& scratch) {
+  out.quads.clear();
+  out.characters.clear();
+  out.lines.clear();
+  out.totalLines = 0;
+  out.width = out.height = 0.0f;
   out.fontSizeUsed = size;
-  if (!s.font) return out;
-  auto ms = Measure(text, s, size);
-  auto lines = BreakLines(ms, s.wrap, s.extents.x, size);
+  if (!s.font) return;
+  Measure(text, s, size, scratch);
+  const std::vector<Measured>& ms = scratch.measured;
+  std::vector<Line>& lines = scratch.lines;
+  BreakLines(ms, s.wrap, s.extents.x, size, lines);
   out.totalLines = static_cast<int>(lines.size());
 
   Font& font = *s.font;
-  std::vector<float> heights;
+  std::vector<float>& heights = scratch.heights;
+  heights.clear();
   float total = 0.0f;
   size_t shown = 0;
   for (auto& l : lines) {
@@ -182,7 +178,6 @@ TextLayout Layout(std::string_view text, const TextGenerationSettings& s, float 
     y -= h;
   }
   out.height = total;
-  return out;
 }
 
 bool Fits(const TextLayout& l, const TextGenerationSettings& s) {
@@ -194,7 +189,17 @@ bool Fits(const TextLayout& l, const TextGenerationSettings& s) {
 }  // namespace
 
 TextLayout GenerateText(std::string_view text, const TextGenerationSettings& s) {
-  if (!s.bestFit || s.maxSize < s.minSize) return Layout(text, s, s.fontSize);
+  TextLayout out;
+  TextScratch scratch;
+  GenerateTextInto(text, s, out, scratch);
+  return out;
+}
+
+void GenerateTextInto(std::string_view text, const TextGenerationSettings& s, TextLayout& out, TextScratch& scratch) {
+  if (!s.bestFit || s.maxSize < s.minSize) {
+    Layout(text, s, s.fontSize, out, scratch);
+    return;
+  }
   // Largest integer size that fits; sizes are tried by bisection since a larger size never
   // needs fewer lines.
   TextGenerationSettings probe = s;
@@ -203,14 +208,15 @@ TextLayout GenerateText(std::string_view text, const TextGenerationSettings& s) 
   int lo = std::max(1, s.minSize), hi = std::max(lo, s.maxSize), best = lo;
   while (lo <= hi) {
     int mid = (lo + hi) / 2;
-    if (Fits(Layout(text, probe, static_cast<float>(mid)), probe)) {
+    Layout(text, probe, static_cast<float>(mid), scratch.probe, scratch);
+    if (Fits(scratch.probe, probe)) {
       best = mid;
       lo = mid + 1;
     } else {
       hi = mid - 1;
     }
   }
-  return Layout(text, s, static_cast<float>(best));
+  Layout(text, s, static_cast<float>(best), out, scratch);
 }
 
 Vector2 TextLayout::CaretPosition(size_t i) const {

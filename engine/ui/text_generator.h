@@ -5,9 +5,12 @@
 
 #include "engine/math/color.h"
 #include "engine/math/types.h"
+#include "engine/ui/rich_text.h"
 #include "engine/ui/text_anchor.h"
 
 namespace eng {
+
+class Sprite;
 
 class Font;
 class SpriteRegistry;
@@ -70,5 +73,35 @@ struct TextLayout {
 // Lays out text in a rect: words wrap at spaces (a word wider than the rect breaks between
 // characters), "\n" breaks lines, lines sit from the top, aligned per the anchor.
 TextLayout GenerateText(std::string_view text, const TextGenerationSettings& settings);
+
+namespace text_detail {
+struct Measured {
+  RichTextElement e;
+  Font* font = nullptr;
+  float advance = 0.0f;
+  const Sprite* sprite = nullptr;
+  bool space = false;
+  bool newline = false;
+};
+struct Line {
+  size_t begin = 0, end = 0;  // element range
+  float width = 0.0f;
+  float maxSize = 0.0f;
+};
+}  // namespace text_detail
+
+// The working buffers of a layout, kept by a text that is laid out again and again (a readout
+// that changes every frame): once they and the layout have grown, a new layout allocates nothing.
+struct TextScratch {
+  std::vector<RichTextElement> elements;
+  RichTextScratch tags;
+  std::vector<text_detail::Measured> measured;
+  std::vector<text_detail::Line> lines;
+  std::vector<float> heights;
+  TextLayout probe;  // best-fit trials
+};
+// GenerateText into `out`, reusing its storage and the scratch buffers.
+void GenerateTextInto(std::string_view text, const TextGenerationSettings& settings, TextLayout& out,
+                      TextScratch& scratch);
 
 }  // namespace eng

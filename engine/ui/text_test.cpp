@@ -1,8 +1,11 @@
 #include "engine/ui/text.h"
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/texture2d.h"
+#include "engine/testing/alloc_counter.h"
 #include "engine/ui/font.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/sprite.h"
@@ -134,6 +137,31 @@ TEST_F(TextFixture, AlignmentTruncationAndBestFit) {
   EXPECT_GE(l.fontSizeUsed, 29);
   EXPECT_LE(l.fontSizeUsed, 30);
   EXPECT_EQ(l.lines.size(), 1u);
+}
+
+// A readout that changes every frame (speed, distance) is laid out again each time: once its
+// buffers have grown, that must not touch the heap, best fit and rich text included.
+TEST_F(TextFixture, LayingOutAChangingReadoutAgainAllocatesNothing) {
+  auto s = Settings({300, 60}, 40);
+  s.bestFit = true;
+  s.minSize = 10;
+  s.maxSize = 40;
+  s.richText = true;
+  TextLayout layout;
+  TextScratch scratch;
+  char text[64];
+  auto readout = [&](int i) {
+    std::snprintf(text, sizeof text, "<b>%d</b> <color=#ffcc00>km/h</color> %d m", 100 + i % 900, i * 7);
+    GenerateTextInto(text, s, layout, scratch);
+  };
+  // Grow the buffers; every digit pair has then been measured once (the font caches kerning).
+  for (int i = 0; i < 1000; ++i) readout(i);
+  const size_t quads = layout.quads.size();
+  eng::testing::AllocationCounter count;
+  for (int i = 1000; i < 1200; ++i) readout(i);
+  EXPECT_EQ(count.allocations(), 0);
+  EXPECT_GT(quads, 8u);
+  EXPECT_EQ(GenerateText(text, s).quads.size(), layout.quads.size());  // same result as a fresh layout
 }
 
 TEST(Text, ComponentDrawsQuadsAndReportsPreferredSize) {
