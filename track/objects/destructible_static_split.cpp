@@ -13,8 +13,8 @@ void DestructibleStaticSplit::StartDestruction() {
   if (!broken || objInstante) return;  // no broken view: the obstacle just disappears
   // Through the pool: breaking the same obstacle on every replay reuses one broken view.
   eng::Transform* parent = transform().parent();
-  eng::GameObject* copy = PoolsManager::InstantiatePrefab(broken, parent, eng::Vector3(0),
-                                                          transform().localRotation(), false);
+  eng::GameObject* copy =
+      PoolsManager::InstantiatePrefab(broken, parent, eng::Vector3(0), transform().localRotation(), false);
   if (!copy) return;
   copy->transform().set_localScale(transform().localScale());
   if (auto* view = copy->GetComponent<DestructableObstacle>()) view->owner = this;
