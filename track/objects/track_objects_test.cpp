@@ -26,13 +26,17 @@
 #include "toolkit/fx/register_fx.h"
 #include "toolkit/pooling/pools_manager.h"
 #include "toolkit/pooling/register_pooling.h"
+#include "track/curves/register_track_curves.h"
+#include "track/level_builder/register_track_level_builder.h"
 #include "track/objects/collectible_base.h"
 #include "track/objects/collectible_fuel.h"
 #include "track/objects/destructable_obstacle.h"
 #include "track/objects/destructible_part.h"
+#include "track/objects/moving_platforme.h"
 #include "track/objects/obstacle_script.h"
 #include "track/objects/register_track_objects.h"
 #include "track/objects/track_object_art.h"
+#include "track/piste_mesh/register_track_piste_mesh.h"
 #include "track/sections/register_track_sections.h"
 
 namespace {
@@ -314,6 +318,29 @@ TEST_F(TrackObjects, ACrateBreaksResetsAndBreaksAgainReusingOnePooledView) {
   obstacle->ResetPrefab();
   EXPECT_TRUE(view->activeSelf());
   EXPECT_EQ(poolOf()->totalObjectsCount, 1);
+  EXPECT_EQ(log.Count(eng::LogType::Error), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The section that carries a platform moves it, as a kinematic body, once the section's
+// collectibles are shown.
+TEST_F(TrackObjects, TheGapSectionsPlatformBobsOnItsKinematicBody) {
+  RegisterTrackCurves();
+  RegisterTrackPisteMesh();
+  RegisterTrackLevelBuilder();
+  eng::GameObject* tpl = eng::Resources::LoadTemplate("track/sections/platform_gap");
+  ASSERT_NE(tpl, nullptr);
+  eng::GameObject* section = eng::Instantiate(*tpl, track);
+  auto* p = section->GetComponentInChildren<MovingPlatforme>(true);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->bodyToMove.get(), p->GetComponent<eng::Rigidbody>());
+  EXPECT_FLOAT_EQ(p->moveDelta.y, -1.5f);
+  const float y0 = p->transform().position().y;
+  Ride(1.0f);
+  EXPECT_NEAR(p->transform().position().y, y0 - 0.75f, 0.05f);
   EXPECT_EQ(log.Count(eng::LogType::Error), 0);
 }
 
