@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/testing/alloc_counter.h"
 #include "track/objects/trigger_moving_platforme.h"
 #include "track/objects/trigger_moving_platforme_handler.h"
 
@@ -183,6 +184,34 @@ TEST_F(Platforms, ATriggerZoneStartsItsPlatformsAfterTheirDelayAndHidesItsObject
   EXPECT_GT(X(p), 20.5f);
   trigger->RestCollectible();  // a replay shows the hidden objects again
   EXPECT_TRUE(sign->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Platforms, RunningPlatformsAllocateNothing) {
+  MovingPlatforme* slide = Make(1, {4, 0, 0});
+  slide->UseStopDelay = true;
+  slide->MinMaxStopDelay = {0.3f, 0.3f};
+  slide->MinMaxStopDelayDuration = {0.1f, 0.1f};
+  slide->moveRotationDuration = 0.5f;
+  slide->rotationDelta = {0, 45, 0};
+  auto* deck = eng::GameObject::Create("Deck");
+  deck->SetActive(false);
+  deck->AddComponent<eng::BoxCollider>();
+  auto* p = deck->AddComponent<MovingPlatforme>();
+  p->moveDuration = 0.7f;
+  p->moveDelta = {0, 2, 0};
+  p->moveRotationDuration = 0.4f;
+  p->rotationDelta = {0, 0, 30};
+  p->bodyToMove = deck->AddComponent<eng::Rigidbody>();
+  deck->SetActive(true);
+  slide->gameObject().SetActive(true);
+  Run(1.0f);  // warm
+  eng::testing::AllocationCounter count;
+  Run(3.0f);
+  EXPECT_EQ(count.allocations(), 0);
 }
 
 }  // namespace
