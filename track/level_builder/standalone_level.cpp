@@ -7,11 +7,16 @@
 #include "match/defs/register_match_defs.h"
 #include "match/yields/register_match_yields.h"
 #include "match/yields/yields_art.h"
+#include "toolkit/audio/register_audio.h"
+#include "toolkit/audio/sound_bank.h"
+#include "toolkit/fx/register_fx.h"
 #include "toolkit/pooling/pools_manager.h"
 #include "toolkit/pooling/register_pooling.h"
 #include "toolkit/pooling/transform_extensions.h"
 #include "track/curves/register_track_curves.h"
 #include "track/level_builder/register_track_level_builder.h"
+#include "track/objects/register_track_objects.h"
+#include "track/objects/track_object_art.h"
 #include "track/piste_mesh/register_track_piste_mesh.h"
 #include "track/sections/track_art.h"
 
@@ -30,6 +35,11 @@ StandaloneLevel::StandaloneLevel(const std::string& coreDefPath) {
   // The sections hold the race's scoring targets and finish line.
   RegisterMatchYields();
   RegisterYieldsArt();
+  Ovix::MoxaToolkit::RegisterFxTypes();
+  Ovix::MoxaToolkit::RegisterAudioTypes();
+  RegisterTrackObjects();
+  RegisterTrackObjectArt();
+  Ovix::MoxaToolkit::LoadSoundBank();  // the pick-ups' collect effects play from it
   def_ = eng::Resources::Load<::CoreDef>(coreDefPath);
   auto* game = eng::GameObject::Create("Game");
   game->AddComponent<CoreDefProvider>()->coreDef = def_;

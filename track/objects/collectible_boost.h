@@ -1,0 +1,13 @@
+#pragma once
+#include "track/objects/collectible_effect.h"
+
+// A boost arrow: the rider's arrow boost.
+class CollectibleBoost : public CollectibleEffect {
+ public:
+  void ApplyEffect(Player& player) override;
+
+  template <class V>
+  void Reflect(V& v) {
+    CollectibleEffect::Reflect(v);
+  }
+};
