@@ -102,19 +102,16 @@ class ShippedRace : public ::testing::Test {
   }
 
   // Carries the rider along the line; a skilled rider also leaves it for every target in
-  // reach (a jump to a banner, a steer through a gate or into a balloon). Coins near the rider
-  // are picked up as a coin does it. Stops when the race ends.
+  // reach (a jump to a banner, a steer through a gate or into a balloon). The coins on the line
+  // pay as the rider passes through them. Stops when the race ends.
   void Ride(bool skilled) {
     Player* p = core->CurrentPlayer();
-    std::set<TrackObjectSlot*> coinsTaken;
+    p->onWinCurrency.Add(p, [this](int32_t amount) {
+      ++coins;
+      EXPECT_EQ(amount, 2);  // one coin at income x2
+    });
     auto at = [&](const eng::Vector3& pos) {
       p->transform().set_position(pos);
-      for (auto* slot : level.builder().root()->gameObject().GetComponentsInChildren<TrackObjectSlot>())
-        if (slot->kind == "coin" && glm::distance(slot->transform().position(), pos) < 1.5f &&
-            coinsTaken.insert(slot).second) {
-          p->CollectCurrency(1);
-          ++coins;
-        }
       world.Tick(1.0f / 60.0f);
       p->playerMovement->GetPositionZ();
     };

@@ -18,6 +18,8 @@
 #include "engine/render/render_components.h"
 #include "engine/serial/resources.h"
 #include "match/characters/player.h"
+#include "match/yields/register_match_yields.h"
+#include "match/yields/yields_art.h"
 #include "meta/upgrades/upgradable_controller.h"
 #include "meta/upgrades/upgradable_def.h"
 #include "meta/upgrades/upgradable_stat.h"
@@ -331,6 +333,8 @@ TEST_F(TrackObjects, TheGapSectionsPlatformBobsOnItsKinematicBody) {
   RegisterTrackCurves();
   RegisterTrackPisteMesh();
   RegisterTrackLevelBuilder();
+  RegisterMatchYields();  // the section also holds scoring targets
+  RegisterYieldsArt();
   eng::GameObject* tpl = eng::Resources::LoadTemplate("track/sections/platform_gap");
   ASSERT_NE(tpl, nullptr);
   eng::GameObject* section = eng::Instantiate(*tpl, track);
