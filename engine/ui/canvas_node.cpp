@@ -57,7 +57,10 @@ bool CanvasNode::RefreshChildren() {
   for (size_t i = 0; same && i < kids.size(); ++i)
     same = kids[i].get() == children[i]->go && kids[i]->InstanceId() == children[i]->goId;
   if (same) return false;
-  std::vector<std::unique_ptr<CanvasNode>> next;
+  // The two lists trade storage, so a node whose children come and go (pooled icons) does not
+  // allocate its list again each time.
+  std::vector<std::unique_ptr<CanvasNode>> next = std::move(spareChildren_);
+  next.clear();
   next.reserve(kids.size());
   for (const auto& k : kids) {
     std::unique_ptr<CanvasNode> node;
@@ -69,6 +72,8 @@ bool CanvasNode::RefreshChildren() {
     if (!node) node = std::make_unique<CanvasNode>(*k);
     next.push_back(std::move(node));
   }
+  spareChildren_ = std::move(children);
+  spareChildren_.clear();  // nodes of children that left go now
   children = std::move(next);
   changed = true;
   return true;

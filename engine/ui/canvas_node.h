@@ -52,6 +52,9 @@ struct CanvasNode {
   bool RefreshChildren();
   // Stores the rect's current inputs; true if they differ from the stored ones.
   bool RememberRect(const Vector2& newSize);
+
+ private:
+  std::vector<std::unique_ptr<CanvasNode>> spareChildren_;  // storage traded with children
 };
 
 }  // namespace eng

@@ -119,6 +119,28 @@ TEST_F(RigTest, NoiseIsStillAtZeroAndBoundedAndSmoothOtherwise) {
   EXPECT_NEAR(glm::length(CamPos() - still), 0, 1e-4);
 }
 
+TEST_F(RigTest, LosingItsTargetsHoldsTheViewWhereItWas) {
+  VirtualCamera* v = Vcam("Race", 10);
+  target->transform().set_position(eng::Vector3(0, -40, 300));  // far from the camera object's origin
+  Frames(5);
+  const eng::Vector3 pos = CamPos();
+  const eng::Quaternion rot = camGo->transform().rotation();
+  v->follow.Reset();
+  v->lookAt.Reset();
+  target->transform().set_position(eng::Vector3(0, -60, 400));  // the rider goes on falling
+  Frames(30);
+  EXPECT_NEAR(glm::distance(CamPos(), pos), 0, 1e-4);
+  EXPECT_GT(std::abs(glm::dot(camGo->transform().rotation(), rot)), 0.9999f);
+  // A camera that never had a target stands on its own object.
+  auto* still = eng::GameObject::Create("Still");
+  still->transform().set_position(eng::Vector3(1, 2, 3));
+  auto* s = still->AddComponent<VirtualCamera>();
+  s->priority = 50;
+  brain->blendTime = 0;  // cut to it
+  Frames(1);
+  EXPECT_NEAR(glm::distance(CamPos(), eng::Vector3(1, 2, 3)), 0, 1e-4);
+}
+
 TEST_F(RigTest, ASteadyFrameAllocatesNothing) {
   Vcam("Menu", 10);
   Vcam("Race", 20)->noise.amplitudeGain = 1;

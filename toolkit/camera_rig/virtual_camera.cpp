@@ -62,25 +62,32 @@ eng::Vector3 VirtualCamera::FollowPoint() const {
 }
 
 void VirtualCamera::UpdateState(float dt) {
-  // Without a follow target the camera stands where its own object is; without a look-at
-  // target it keeps its object's rotation.
-  eng::Vector3 want = FollowPoint();
-  if (snap_ || !follow) {
-    base_.position = want;
-  } else {
-    eng::Vector3& p = base_.position;
-    p.x += (want.x - p.x) * Approach(followDamping.x, dt);
-    p.y += (want.y - p.y) * Approach(followDamping.y, dt);
-    p.z += (want.z - p.z) * Approach(followDamping.z, dt);
+  // Without a follow target the camera stands where its own object is, unless it had a target
+  // before: then it holds the view it had (a lost race leaves the camera where it was). The
+  // same for the look-at target and the rotation.
+  if (follow) {
+    eng::Vector3 want = FollowPoint();
+    if (snap_) {
+      base_.position = want;
+    } else {
+      eng::Vector3& p = base_.position;
+      p.x += (want.x - p.x) * Approach(followDamping.x, dt);
+      p.y += (want.y - p.y) * Approach(followDamping.y, dt);
+      p.z += (want.z - p.z) * Approach(followDamping.z, dt);
+    }
+    hadFollow_ = true;
+  } else if (!hadFollow_ || snap_) {
+    base_.position = transform().position();
   }
-  eng::Quaternion wantRot = transform().rotation();
-  bool damped = false;
   if (const eng::Transform* l = lookAt.get()) {
+    eng::Quaternion wantRot = base_.rotation;
     eng::Vector3 dir = l->position() - base_.position;
     if (glm::dot(dir, dir) > 1e-8f) wantRot = eng::Quat::LookRotation(glm::normalize(dir));
-    damped = !snap_;
+    base_.rotation = snap_ ? wantRot : eng::Quat::Slerp(base_.rotation, wantRot, Approach(lookAtDamping, dt));
+    hadLookAt_ = true;
+  } else if (!hadLookAt_ || snap_) {
+    base_.rotation = transform().rotation();
   }
-  base_.rotation = damped ? eng::Quat::Slerp(base_.rotation, wantRot, Approach(lookAtDamping, dt)) : wantRot;
   base_.fieldOfView = fieldOfView;
   snap_ = false;
 

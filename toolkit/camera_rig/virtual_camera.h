@@ -93,6 +93,8 @@ class VirtualCamera : public eng::Behaviour {
   CameraPose state_;  // what the brain reads
   float noiseTime_ = 0;
   bool snap_ = true;
+  bool hadFollow_ = false;
+  bool hadLookAt_ = false;
   uint64_t liveSeq_ = 0;
 };
 
