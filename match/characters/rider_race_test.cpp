@@ -5,9 +5,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <imgui.h>
+#include <imgui_internal.h>
 
+#include "engine/debuggui/debug_gui.h"
 #include "engine/testing/alloc_counter.h"
 #include "match/characters/rider_race_fixture.h"
+#include "rider/movement/rider_debug_panel.h"
 
 namespace {
 
@@ -85,6 +89,25 @@ TEST_F(RiderRace, AJumpDivedOntoADownslopeIsPerfectAndBoosts) {
   const float landed = m->currentSpeed();
   world.Run(30);
   EXPECT_GT(m->currentSpeed(), landed);  // the boost adds on top of the ground dive
+
+  // The debug GUI's "Rider" window shows it.
+  auto* panel = race->Rider()->GetComponent<RiderDebugPanel>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->registered());
+  eng::DebugGui& gui = eng::DebugGui::Of(world);
+  gui.SetVisible(true);
+  gui.DrawFrame();
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  ImGui::SetCurrentContext(gui.context());
+  ImGuiWindow* window = ImGui::FindWindowByName("Rider");
+  EXPECT_NE(window, nullptr);
+  if (window) {
+    EXPECT_TRUE(window->WasActive || window->Active);
+  }
+  ImGui::SetCurrentContext(previous);
+  race->core->Prewarmup();  // the clean-up takes the rider and its window away
+  world.Run(1);
+  gui.DrawFrame();
 }
 
 TEST_F(RiderRace, AJumpLandedOnAClimbIsBadAndCostsSpeed) {
