@@ -198,7 +198,6 @@ void PlayerMovement::CheckGround() {
         }
       }
       const float angle = GroundSlopeAngle(hit.normal, reference, transform().right());
-      if (showDebug) eng::Debug::Log("Landing probe angle " + std::to_string(angle), this);
       if (!wasGrounded) {
         lastLandingAngle_ = angle;
         if (vel.y < -5 && angle < perfectAngleThreshold) {
