@@ -60,8 +60,11 @@ class RiderRace : public ::testing::Test {
 };
 
 TEST_F(RiderRace, HoldingOnTheGroundAtTheStartGivesNoSpeedAndTheReleaseJumps) {
+  // The template and the level loaded whole.
+  EXPECT_EQ(log.Count(eng::LogType::Error), 0);
+  EXPECT_EQ(log.Count(eng::LogType::Warning), 0);
   const float fuel = m->currentFuel();
-  EXPECT_GT(fuel, 0);
+  EXPECT_EQ(fuel, 3);  // the shipped fuel table at level 0
   race->Play(eng::InputScript().Down(0, kFinger).Up(120));
   world.Run(110);
   EXPECT_EQ(m->currentSpeed(), 0);
