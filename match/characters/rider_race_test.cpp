@@ -140,6 +140,67 @@ TEST_F(RiderRace, AShortHopIsNotJudgedEvenOnAPerfectSlope) {
   EXPECT_FALSE(m->inBoost());
 }
 
+TEST_F(RiderRace, ADiveGoesOnAfterTouchDownWhileHeldAndAReleaseInTheAirJustEndsIt) {
+  const float z = race->FindStretch(m->startPosZ, 30, [](float a) { return a < -16; });
+  ASSERT_GT(z, 0);
+  race->Place(z, 0.02f, 10);
+  world.Run(2);
+  race->Play(eng::InputScript().Tap(0, kFinger).Down(6, kFinger).Up(900));
+  RunUntil([&] { return m->isDiving(); }, 60);
+  ASSERT_TRUE(m->isDiving());
+  int down = 0;
+  RunUntil([&] { return (down = m->isGrounded() ? down + 1 : 0) == 20; }, 600);
+  ASSERT_EQ(down, 20);  // on the ground, finger still down
+  const float fuel = m->currentFuel(), speed = m->currentSpeed();
+  world.Run(30);
+  EXPECT_TRUE(m->isDiving());
+  EXPECT_LT(m->currentFuel(), fuel);
+  EXPECT_GT(m->currentSpeed(), speed);
+
+  // Next jump: released in the air, the dive stops and nothing is spent on a jump.
+  race->Play(eng::InputScript().Up(0).Tap(2, kFinger).Down(8, kFinger).Up(40));
+  RunUntil([&] { return m->isDiving() && !m->isGrounded(); }, 60);
+  RunUntil([&] { return !m->isDiving(); }, 60);
+  EXPECT_FALSE(m->isGrounded());
+  const float left = m->currentFuel();
+  world.Run(10);
+  EXPECT_EQ(m->currentFuel(), left);
+  EXPECT_FALSE(m->isDiving());
+}
+
+// What the track's objects call on a racing rider.
+TEST_F(RiderRace, PickUpsBoostsAndObstaclesActOnTheRacingRider) {
+  m->AddFuel(100);
+  EXPECT_EQ(m->currentFuel(), static_cast<float>(m->GetMaxFuel()));  // filled to the maximum
+  EXPECT_FLOAT_EQ(m->ratioFuel(), 1);
+
+  m->set_currentSpeed(20);
+  m->TakeObstacle(false);
+  EXPECT_FLOAT_EQ(m->currentSpeed(), 20 - m->diveSpeedLossObstacle);
+  m->TakeObstacle(false);  // still protected
+  EXPECT_FLOAT_EQ(m->currentSpeed(), 20 - m->diveSpeedLossObstacle);
+  world.Run(static_cast<int>(m->coyoteTimeObstacle * 60) + 2);
+  EXPECT_FALSE(m->isSlowedByObstacle);
+  const float before = m->currentSpeed();
+  m->TakeObstacle(false);
+  EXPECT_NEAR(m->currentSpeed(), before - m->diveSpeedLossObstacle, 1e-4f);
+  EXPECT_TRUE(race->Racing());
+
+  // Arrows restart their timer, add to a perfect boost, and never pass max + speedMaxAdd.
+  m->TakeBoost();
+  world.Run(60);
+  m->TakeBoost();
+  EXPECT_FLOAT_EQ(m->boostArrowTimer, m->BoostArrowDuration);
+  m->InpulseBoostPerfectPlayer();
+  EXPECT_TRUE(m->isBoostArrowActive && m->isBoostPerfectActive);
+  m->set_currentSpeed(m->GetMaxSpeedGlobal() - 0.5f);
+  world.Run(30);
+  EXPECT_FLOAT_EQ(m->currentSpeed(), m->GetMaxSpeedGlobal());
+  world.Run(200);  // boosts over: back down towards the base maximum, even if diving
+  EXPECT_FALSE(m->inBoost());
+  EXPECT_LT(m->currentSpeed(), m->GetMaxSpeedGlobal());
+}
+
 TEST_F(RiderRace, OutOfFuelAndSpeedEndsTheRace) {
   // diveFrames: a first jump dived that long, leaving a fraction of a jump in the tank; then a
   // tap (no dive, no speed, one jump's fuel) each time the rider has been down a moment.
