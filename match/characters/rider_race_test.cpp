@@ -140,6 +140,33 @@ TEST_F(RiderRace, AShortHopIsNotJudgedEvenOnAPerfectSlope) {
   EXPECT_FALSE(m->inBoost());
 }
 
+TEST_F(RiderRace, ATouchBegunBeforeTheStartReachesTheRiderOnlyFromItsMovesOn) {
+  race->core->Prewarmup();
+  race->core->Warmup(kLevel, 0);
+  world.Run(2);
+  m = race->Movement();
+  Player* rider = race->Rider();
+  race->Play(eng::InputScript().Down(0, kFinger).Up(40));
+  world.Run(10);  // held behind the menu
+  race->core->Go();
+  const float fuel = m->currentFuel();
+  world.Run(20);
+  EXPECT_EQ(rider->startScreenPos, eng::Vector3(0));  // no touch-down
+  EXPECT_EQ(rider->lastScreenPos, eng::Vector3(kFinger.x, kFinger.y, 0));
+  world.Run(20);  // the release jumps
+  EXPECT_FLOAT_EQ(m->currentFuel(), fuel - m->fuelConsoJump);
+}
+
+TEST_F(RiderRace, OnlyTheFirstTouchIsFollowed) {
+  const float fuel = m->currentFuel();
+  race->Play(eng::InputScript().Down(0, kFinger).Down(5, {900, 900}, 1).Up(10, 1).Up(30));
+  world.Run(25);
+  EXPECT_EQ(m->currentFuel(), fuel);  // the second finger's release is not a jump
+  EXPECT_EQ(race->Rider()->lastScreenPos, eng::Vector3(kFinger.x, kFinger.y, 0));
+  world.Run(10);
+  EXPECT_FLOAT_EQ(m->currentFuel(), fuel - m->fuelConsoJump);
+}
+
 TEST_F(RiderRace, ADiveGoesOnAfterTouchDownWhileHeldAndAReleaseInTheAirJustEndsIt) {
   const float z = race->FindStretch(m->startPosZ, 30, [](float a) { return a < -16; });
   ASSERT_GT(z, 0);
