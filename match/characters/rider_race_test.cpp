@@ -23,7 +23,8 @@ class RiderRace : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::Debug::SetStderrEnabled(false);
-    if (race) {  // a second race in the same test: the first scene goes
+    if (race) {                   // a second race in the same test: the first scene goes
+      race->input->StopScript();  // its decisions may look at the last case's locals
       eng::Destroy(race->game);
       world.Run(1);
       judged.clear();
