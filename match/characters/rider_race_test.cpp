@@ -42,6 +42,13 @@ class RiderRace : public ::testing::Test {
   }
   void TearDown() override { eng::Debug::SetStderrEnabled(true); }
 
+  // The effect copies playing in the race's container, by template name.
+  int PlayingEffects(const std::string& name) const {
+    int n = 0;
+    for (auto* fx : race->core->dynamicCont->gameObject().GetComponentsInChildren<Ovix::MoxaToolkit::FX>())
+      if (fx->gameObject().name().rfind(name, 0) == 0) ++n;
+    return n;
+  }
   // Frames until pred() holds or the race ends (or a cap); returns frames run.
   template <class Pred>
   int RunUntil(Pred pred, int cap = 60 * 20) {
@@ -271,6 +278,8 @@ TEST_F(RiderRace, FallingBelowTheWaterHeightEndsTheRace) {
   EXPECT_FALSE(race->Racing());
   EXPECT_EQ(race->events, (std::vector<std::string>{"gameOver"}));
   EXPECT_LT(t.position().y, m->fallYThreshold + 1);
+  EXPECT_EQ(PlayingEffects("FxWater"), 1);
+  EXPECT_EQ(log.Count(eng::LogType::Error), 0);
   EXPECT_FALSE(race->Rider()->character->CurrentSkin()->gameObject().activeSelf());
 }
 
@@ -279,6 +288,8 @@ TEST_F(RiderRace, ADeadlyObstacleEndsTheRace) {
   world.Run(20);
   m->TakeObstacle(true);
   EXPECT_FALSE(race->Racing());
+  EXPECT_EQ(PlayingEffects("FxExplode"), 1);
+  EXPECT_EQ(log.Count(eng::LogType::Error), 0);
   EXPECT_EQ(race->events, (std::vector<std::string>{"gameOver"}));
   EXPECT_FALSE(m->canMove());
   EXPECT_FALSE(race->Rider()->character->CurrentSkin()->gameObject().activeSelf());
