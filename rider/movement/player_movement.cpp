@@ -198,7 +198,6 @@ void PlayerMovement::CheckGround() {
         }
       }
       const float angle = GroundSlopeAngle(hit.normal, reference, transform().right());
-      if (showDebug) eng::Debug::Log("Landing probe angle " + std::to_string(angle), this);
       if (!wasGrounded) {
         lastLandingAngle_ = angle;
         if (vel.y < -5 && angle < perfectAngleThreshold) {
@@ -255,7 +254,10 @@ void PlayerMovement::FixedUpdate() {
     GameOverWater();
     return;
   }
-  if (currentFuel_ <= 0 && currentSpeed_ <= 0.05f) OutOfFuelGameOver();
+  // Stopped on the ground with less fuel than a jump needs is as final as an empty tank: the
+  // rider can neither jump nor dive again.
+  const bool outOfFuel = currentFuel_ <= 0 || (isGrounded_ && currentFuel_ < fuelConsoJump);
+  if (outOfFuel && currentSpeed_ <= 0.05f) OutOfFuelGameOver();
 }
 
 void PlayerMovement::RecoverSpeed(float dt) {

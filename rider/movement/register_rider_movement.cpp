@@ -2,5 +2,9 @@
 
 #include "engine/core/component_type.h"
 #include "rider/movement/player_movement.h"
+#include "rider/movement/rider_debug_panel.h"
 
-void RegisterRiderMovement() { eng::ComponentRegistry::Register<PlayerMovement>(); }
+void RegisterRiderMovement() {
+  eng::ComponentRegistry::Register<PlayerMovement>();
+  eng::ComponentRegistry::Register<RiderDebugPanel>();
+}
