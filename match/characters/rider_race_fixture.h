@@ -23,6 +23,8 @@
 #include "match/defs/slope_class.h"
 #include "match/input_controller.h"
 #include "match/register_match.h"
+#include "match/yields/register_match_yields.h"
+#include "match/yields/yields_art.h"
 #include "meta/upgrades/register_meta_upgrades.h"
 #include "meta/upgrades/upgradable_controller.h"
 #include "rider/skin/register_rider_skin.h"
@@ -36,6 +38,8 @@
 #include "toolkit/utils/register_toolkit_utils.h"
 #include "track/curves/register_track_curves.h"
 #include "track/level_builder/register_track_level_builder.h"
+#include "track/objects/register_track_objects.h"
+#include "track/objects/track_object_art.h"
 #include "track/piste_mesh/register_track_piste_mesh.h"
 #include "track/sections/track_art.h"
 
@@ -64,6 +68,10 @@ inline void PrepareRaceWorld(eng::World& world) {
   RegisterTrackPisteMesh();
   RegisterTrackLevelBuilder();
   RegisterTrackArt();
+  RegisterTrackObjects();  // the shipped sections hold pick-ups, obstacles and scoring targets
+  RegisterTrackObjectArt();
+  RegisterMatchYields();
+  RegisterYieldsArt();
   eng::AudioConfig audio;
   audio.output = eng::AudioOutputMode::Silent;
   world.GetOrAddSystem<eng::AudioSystem>(audio);
