@@ -210,7 +210,12 @@ void RaceBot::Drive(PlayerMovement& m) {
   bool downhill = true;
   if (GroundAt(pos + fwd * reach, y1) && GroundAt(pos + fwd * (reach + 4.0f), y2))
     downhill = std::atan2(y2 - y1, 4.0f) * kDeg < -4.0f;
-  const bool wantHold = height > m.minDiveHeight + 0.2f && fuel > m.fuelConsoJump + 0.05f && downhill;
+  // Fuel is spent so that a landing always has a jump's worth, and the last drops never strand
+  // the rider on the ground: below a jump's cost, every airborne moment burns it.
+  const float jump = m.fuelConsoJump;
+  const bool spare = fuel > jump + 0.05f && (downhill || speed < 0.5f * m.GetMaxSpeed());
+  const bool lastDrops = fuel > 0 && fuel < jump;
+  const bool wantHold = height > m.minDiveHeight + 0.2f && (spare || lastDrops);
   if (!wantHold) {
     // Near the ground keep pressing: it pushes down for a harder, judged landing.
     if (finger->down() && height > m.minDiveHeight) finger->Release();
