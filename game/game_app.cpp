@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "app/controller/app_controller.h"
 #include "engine/animation/animation_components.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_system.h"
@@ -27,11 +28,10 @@
 #include "game/demo_ui.h"
 #include "game/focus_pause.h"
 #include "game/game_scene.h"
-#include "app/controller/app_controller.h"
+#include "game/window_shortcuts.h"
 #include "match/core_controller.h"
 #include "meta/upgrades/upgradable_controller.h"
 #include "ui/framework/root/ui_root_controller.h"
-#include "game/window_shortcuts.h"
 
 using namespace eng;
 
@@ -155,8 +155,8 @@ int RunGame(const CommandLine& cl) {
 
   int rc = 0;
   if (racesUnfinished && !QuitSignal::Received()) {
-    std::fprintf(stderr, "downslide: the bot played %d of %lld races in %lld frames; giving up\n",
-                 bot->racesPlayed(), static_cast<long long>(*cl.races), static_cast<long long>(frames));
+    std::fprintf(stderr, "downslide: the bot played %d of %lld races in %lld frames; giving up\n", bot->racesPlayed(),
+                 static_cast<long long>(*cl.races), static_cast<long long>(frames));
     rc = 1;
   }
   if (!cl.screenshot.empty()) {

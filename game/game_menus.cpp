@@ -76,7 +76,10 @@ void GameEndScreen::Show() {
   if (titleText) titleText->text = title;
   CoreController* core = CoreOf(appController);
   Player* player = core ? core->CurrentPlayer() : nullptr;
-  if (rewardText) rewardText->text = player ? "+" + std::to_string(player->GetCurrencyGameOver()) + " coins" : "";
+  if (rewardText) {
+    rewardText->text.clear();
+    if (player) rewardText->text.append("+").append(std::to_string(player->GetCurrencyGameOver())).append(" coins");
+  }
   UIMenu::Show();
 }
 
