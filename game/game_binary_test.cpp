@@ -260,3 +260,21 @@ TEST(GameBinary, TheWindowShowsTheMainMenuAndARace) {
                                std::filesystem::copy_options::overwrite_existing);
   }
 }
+
+TEST(GameBinary, ABrokenContentFileIsNamedAndTheGameStillRaces) {
+  eng::testing::TempDir tmp;
+  const std::filesystem::path content = tmp.path() / "content";
+  std::filesystem::copy(DS_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+  std::ofstream(content / "defs/upgrades/fuel.json") << "{\"type\": \"UpgradableStat\", \"costs\": [1,";
+  setenv("DOWNSLIDE_CONTENT_DIR", content.c_str(), 1);
+  const std::string err = tmp.str() + "/err.txt";
+  const int rc = Launch("--headless --races 1 --data-dir " + tmp.str(), Redirect(tmp.path() / "out.txt", err));
+  unsetenv("DOWNSLIDE_CONTENT_DIR");
+  ASSERT_EQ(rc, 0) << ReadFile(err);
+  const std::string text = ReadFile(err);
+  EXPECT_NE(text.find((content / "defs/upgrades/fuel.json").string() + ": malformed JSON"), std::string::npos) << text;
+  // Without fuel the race ends at once, but it is played, reported and left like any other.
+  const auto lines = RaceLines(tmp.path() / "out.txt");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["result"], "lost");
+}

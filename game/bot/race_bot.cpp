@@ -61,12 +61,9 @@ void RaceBot::Update() {
   }
   const auto* state = core->GameStateMachine.CurrentState();
   if (state == &core->GS_STARTED || state == &core->GS_SECTION_ENDING || state == &core->GS_SECTION_TRANSTION) {
-    if (phase_ != Phase::Racing) {
-      phase_ = Phase::Racing;
-      current_ = RaceReport{};
-      current_.level = core->CurrentLevelIdx() + 1;
-      current_.seed = core->currentSeed;
-      coinsAtStart_ = Coins(app.get());
+    if (phase_ != Phase::Racing) BeginRace();
+    if (!started_) {
+      started_ = true;
       raceStart_ = eng::Time::time();
     }
     Player* player = core->CurrentPlayer();
@@ -86,7 +83,25 @@ void RaceBot::Update() {
     OnEnded();
     return;
   }
-  if (state == &core->GS_WARMUP) OnMenu();
+  if (state == &core->GS_WARMUP) {
+    // A tap the menu did not take: back to the menu's way.
+    if (phase_ == Phase::Racing && ++framesInScreen_ > kSettleFrames * 4) {
+      phase_ = Phase::Menu;
+      framesInScreen_ = 0;
+    }
+    if (phase_ != Phase::Racing) OnMenu();
+  }
+}
+
+void RaceBot::BeginRace() {
+  phase_ = Phase::Racing;
+  started_ = false;
+  current_ = RaceReport{};
+  current_.level = core->CurrentLevelIdx() + 1;
+  current_.seed = core->currentSeed;
+  coinsAtStart_ = Coins(app.get());
+  raceStart_ = eng::Time::time();
+  framesInScreen_ = 0;
 }
 
 void RaceBot::OnEnded() {
@@ -113,9 +128,11 @@ void RaceBot::OnMenu() {
   }
   ++framesInScreen_;
   if (framesInScreen_ == kSettleFrames / 2 && buyUpgrades) BuyUpgrades();
-  if (framesInScreen_ == kSettleFrames) Tap(FindButton(uiRoot->mainMenu.get()));
-  // A tap the menu did not take (a popup over it): try again a little later.
-  if (framesInScreen_ > kSettleFrames * 4) framesInScreen_ = kSettleFrames - 1;
+  if (framesInScreen_ == kSettleFrames) {
+    // The race may end within its first step (no fuel, no speed): it counts from the tap.
+    Tap(FindButton(uiRoot->mainMenu.get()));
+    if (tapping_) BeginRace();
+  }
 }
 
 void RaceBot::BuyUpgrades() {

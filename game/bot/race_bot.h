@@ -46,6 +46,7 @@ class RaceBot : public eng::Behaviour {
   enum class Phase { Menu, Racing, Ended };
 
   void OnMenu();
+  void BeginRace();
   void OnEnded();
   void Drive(PlayerMovement& m);
   void BuyUpgrades();
@@ -61,6 +62,7 @@ class RaceBot : public eng::Behaviour {
   Phase phase_ = Phase::Menu;
   int framesInScreen_ = 0;
   bool tapping_ = false;
+  bool started_ = false;  // the race was seen running
   RaceReport current_;
   int64_t coinsAtStart_ = 0;
   float raceStart_ = 0;
