@@ -101,7 +101,6 @@ int RunGame(const CommandLine& cl) {
   } else {
     Screen::SetResolution(1080, 1920);
   }
-  Application::set_targetFrameRate(cl.fps ? *cl.fps : cl.uncapped ? -1 : 60);
   Prefs::SetInt("launchCount", Prefs::GetInt("launchCount") + 1);
 
   RaceBot* bot = nullptr;
@@ -114,6 +113,9 @@ int RunGame(const CommandLine& cl) {
     world.NotifyQuit();
     return 1;
   }
+
+  // After the scene: the application controller asks for 60 when it wakes; the command line wins.
+  Application::set_targetFrameRate(cl.fps ? *cl.fps : cl.uncapped ? -1 : 60);
 
   int64_t frames = cl.frames.value_or(-1);
   bool racesUnfinished = false;

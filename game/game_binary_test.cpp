@@ -157,6 +157,10 @@ TEST(GameBinary, AWindowedRunKeepsToTheFrameRate) {
   const auto start = std::chrono::steady_clock::now();
   ASSERT_EQ(Launch("--demo --frames 30 --fps 30 --data-dir " + tmp.str()), 0);
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
+  // The game scene asks for 60 frames a second when it wakes; the command line still wins.
+  const auto game = std::chrono::steady_clock::now();
+  ASSERT_EQ(Launch("--frames 30 --fps 20 --data-dir " + tmp.str()), 0);
+  EXPECT_GE(std::chrono::steady_clock::now() - game, std::chrono::milliseconds(1400));
 }
 
 TEST(GameBinary, WithoutASoundCardStartsWithOneWarningAndNoDriverNoise) {
