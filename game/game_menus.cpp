@@ -46,6 +46,20 @@ void GameMainMenu::OnPlay() {
   appController->Go();
 }
 
+void GameRaceScreen::Awake() {
+  if (quitButton) quitButton->onClick += eng::Bind(this, &GameRaceScreen::OnQuit);
+}
+
+void GameRaceScreen::OnDestroy() {
+  if (quitButton) quitButton->onClick -= eng::Bind(this, &GameRaceScreen::OnQuit);
+}
+
+void GameRaceScreen::OnQuit() {
+  CoreController* core = CoreOf(appController);
+  if (!core || core->GameStateMachine.CurrentState() != &core->GS_STARTED) return;
+  appController->QuitAfterInterstitial();
+}
+
 void GameRaceScreen::Update() {
   CoreController* core = CoreOf(appController);
   Player* player = core ? core->CurrentPlayer() : nullptr;

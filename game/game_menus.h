@@ -40,23 +40,29 @@ class GameMainMenu : public UIMenu {
   int64_t shownCoins_ = -1;
 };
 
-// The race screen: the distance travelled and the fuel left. Reading the distance each frame is
+// The race screen: the distance travelled, the fuel left and a way out of the race (a rider
+// left with less fuel than a jump and no speed cannot move again). Reading the distance each frame is
 // also what keeps the rider's positionZ current for the application's best distance.
 class GameRaceScreen : public UIMenu {
  public:
   eng::ObjectRef<eng::Text> distanceText;
   eng::ObjectRef<eng::Text> fuelText;
+  eng::ObjectRef<eng::Button> quitButton;  // leaves the race without its pay, back to the menu
 
   template <class V>
   void Reflect(V& v) {
     UIMenu::Reflect(v);
     v("distanceText", distanceText);
     v("fuelText", fuelText);
+    v("quitButton", quitButton);
   }
 
+  void Awake() override;
+  void OnDestroy() override;
   void Update() override;
 
  private:
+  void OnQuit();
   int32_t shownDistance_ = -1;
   int32_t shownFuel_ = -1;
 };

@@ -61,7 +61,8 @@ void RaceBot::Update() {
   }
   const auto* state = core->GameStateMachine.CurrentState();
   if (state == &core->GS_STARTED || state == &core->GS_SECTION_ENDING || state == &core->GS_SECTION_TRANSTION) {
-    if (phase_ != Phase::Racing) BeginRace();
+    if (phase_ == Phase::Ended) return;  // left through the race screen, on its way out
+    if (phase_ == Phase::Menu) BeginRace();
     if (!started_) {
       started_ = true;
       raceStart_ = eng::Time::time();
@@ -95,6 +96,7 @@ void RaceBot::Update() {
 
 void RaceBot::BeginRace() {
   phase_ = Phase::Racing;
+  strandedFrames_ = 0;
   started_ = false;
   current_ = RaceReport{};
   current_.level = core->CurrentLevelIdx() + 1;
@@ -203,19 +205,38 @@ void RaceBot::Drive(PlayerMovement& m) {
   const eng::Vector2 home(w * 0.5f, static_cast<float>(eng::Screen::height()) * 0.3f);
 
   if (jumpWait_ > 0) --jumpWait_;
+  // Stranded: less fuel than a jump, no speed, on the ground. Nothing moves it again; a player
+  // would leave through the race screen, and so does the bot.
+  if (height < 0.35f && speed <= 0.05f && fuel < m.fuelConsoJump) {
+    if (++strandedFrames_ == kSettleFrames * 6 && uiRoot) {
+      if (finger->down()) finger->Release();
+      Tap(FindButton(uiRoot->coreGame.get()));
+      if (tapping_) {
+        phase_ = Phase::Ended;
+        current_.result = "abandoned";
+        current_.distance = std::max(0, m.GetPositionZ());
+        current_.duration = eng::Time::time() - raceStart_;
+      }
+    }
+    return;
+  }
+  strandedFrames_ = 0;
   if (height < 0.35f) {
-    // On the piste: a release jumps (a finger that is up presses first). Then wait to leave the
-    // ground, so that one landing gives one jump.
+    // On the piste: a release jumps (a finger that is up presses first), once the landing has
+    // settled: a jump's impulse against the fall of a dive lifts nothing. Then wait to leave
+    // the ground, so that one landing gives one jump.
+    ++groundFrames_;
     if (finger->down()) {
       finger->Release();
       jumpWait_ = 30;
-    } else if (fuel >= m.fuelConsoJump && jumpWait_ == 0) {
+    } else if (fuel >= m.fuelConsoJump && jumpWait_ == 0 && groundFrames_ >= 4) {
       finger->Press(home);
       pressAt_ = home;
       pressYaw_ = yaw;
     }
     return;
   }
+  groundFrames_ = 0;
   jumpWait_ = 0;
   // In the air: dive towards a landing that goes downhill (a Perfect), keeping the fuel for the
   // next jump; float over a landing that climbs.
@@ -230,12 +251,14 @@ void RaceBot::Drive(PlayerMovement& m) {
   // Fuel is spent so that a landing always has a jump's worth, and the last drops never strand
   // the rider on the ground: below a jump's cost, every airborne moment burns it.
   const float jump = m.fuelConsoJump;
-  const bool spare = fuel > jump + 0.05f && (downhill || speed < 0.5f * m.GetMaxSpeed());
+  // With less than two jumps left the spare is spent whatever the landing, so the last jump
+  // leaves next to nothing to burn.
+  const bool spare = fuel > jump + 0.05f && (downhill || speed < 0.5f * m.GetMaxSpeed() || fuel < 2.0f * jump);
   const bool lastDrops = fuel > 0 && fuel < jump;
   const bool wantHold = height > m.minDiveHeight + 0.2f && (spare || lastDrops);
   if (!wantHold) {
-    // Near the ground keep pressing: it pushes down for a harder, judged landing.
-    if (finger->down() && height > m.minDiveHeight) finger->Release();
+    // Up before touching down: a finger still down there would jump against the landing.
+    if (finger->down()) finger->Release();
     return;
   }
   if (!finger->down()) {

@@ -70,6 +70,8 @@ class RaceBot : public eng::Behaviour {
   int upgradesBought_ = 0;
   int groundMask_ = 0;
   int jumpWait_ = 0;
+  int groundFrames_ = 0;
+  int strandedFrames_ = 0;
   float pressYaw_ = 0;
   eng::Vector2 pressAt_{0, 0};
 };
