@@ -39,6 +39,17 @@ struct GameSceneTest : ::testing::Test {
   void Tick(int frames) {
     for (int i = 0; i < frames; ++i) world->Tick(kFrame);
   }
+  RaceBot* AddBot() {
+    auto finger = std::make_unique<AutoplayInput>();
+    auto* bot = eng::GameObject::Create("Bot")->AddComponent<RaceBot>();
+    bot->core.Reset(scene.core);
+    bot->app.Reset(scene.app);
+    bot->upgrades.Reset(scene.upgrades);
+    bot->uiRoot.Reset(scene.uiRoot);
+    bot->finger = finger.get();
+    input->PlayInput(std::move(finger));
+    return bot;
+  }
   bool In(const GameStateType& s) const { return scene.core->GameStateMachine.CurrentState() == &s; }
 };
 
@@ -60,14 +71,7 @@ TEST_F(GameSceneTest, OpensOnTheMainMenuWithTheLevelBuiltBehindAndIdlesWithoutAl
 }
 
 TEST_F(GameSceneTest, TheBotPlaysARaceThroughTouchesAndComesBackToTheMenu) {
-  auto finger = std::make_unique<AutoplayInput>();
-  auto* bot = eng::GameObject::Create("Bot")->AddComponent<RaceBot>();
-  bot->core.Reset(scene.core);
-  bot->app.Reset(scene.app);
-  bot->upgrades.Reset(scene.upgrades);
-  bot->uiRoot.Reset(scene.uiRoot);
-  bot->finger = finger.get();
-  input->PlayInput(std::move(finger));
+  RaceBot* bot = AddBot();
   std::vector<RaceReport> reports;
   bot->onRaceReport = [&](const RaceReport& r) { reports.push_back(r); };
   bool raced = false;
@@ -83,6 +87,27 @@ TEST_F(GameSceneTest, TheBotPlaysARaceThroughTouchesAndComesBackToTheMenu) {
   EXPECT_EQ(reports[0].coins, scene.app->appInventoryController->GetCurrencies())
       << "the bot buys before its next race";
   EXPECT_TRUE(In(scene.core->GS_WARMUP)) << "the next race waits behind the main menu";
+  EXPECT_TRUE(scene.uiRoot->mainMenu->gameObject().activeInHierarchy());
+}
+
+TEST_F(GameSceneTest, AStrandedRiderLeavesThroughTheRaceScreensQuitButton) {
+  RaceBot* bot = AddBot();
+  std::vector<RaceReport> reports;
+  bot->onRaceReport = [&](const RaceReport& r) { reports.push_back(r); };
+  bool stranded = false;
+  for (int i = 0; i < 60 * 30 && reports.empty(); ++i) {
+    world->Tick(kFrame);
+    // Less fuel than a jump and no speed, on the start line: nothing can move the rider again.
+    if (!stranded && In(scene.core->GS_STARTED)) {
+      stranded = true;
+      scene.core->CurrentPlayer()->playerMovement->set_currentFuel(0.5f);
+    }
+  }
+  ASSERT_TRUE(stranded);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].result, "abandoned");
+  EXPECT_EQ(reports[0].coins, 0) << "a race left this way pays nothing";
+  EXPECT_TRUE(In(scene.core->GS_WARMUP));
   EXPECT_TRUE(scene.uiRoot->mainMenu->gameObject().activeInHierarchy());
 }
 
