@@ -14,6 +14,7 @@
 #include "engine/serial/resources.h"
 #include "engine/serial/tree_io.h"
 #include "engine/ui/ui_components.h"
+#include "game/camera_pose_keeper.h"
 #include "game/focus_pause.h"
 #include "game/game_menus.h"
 #include "match/characters/register_match_characters.h"
@@ -92,6 +93,7 @@ void RegisterGameTypes() {
   RegisterUIWidgetsStars();
   RegisterGameMenus();
   RegisterFocusPause();
+  RegisterCameraPoseKeeper();
 }
 
 void LoadGameContent(eng::World& world) {

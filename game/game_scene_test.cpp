@@ -1,12 +1,15 @@
 // The game scene as the binary builds it, in process and headless.
 #include "game/game_scene.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "app/controller/app_controller.h"
 #include "engine/core/core.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/testing/alloc_counter.h"
 #include "engine/testing/temp_dir.h"
 #include "game/bot/autoplay_input.h"
@@ -75,10 +78,18 @@ TEST_F(GameSceneTest, TheBotPlaysARaceThroughTouchesAndComesBackToTheMenu) {
   std::vector<RaceReport> reports;
   bot->onRaceReport = [&](const RaceReport& r) { reports.push_back(r); };
   bool raced = false;
+  std::optional<eng::Vector3> viewAtEnd;
+  float drift = 0;
   for (int i = 0; i < 60 * 120 && reports.empty(); ++i) {
     world->Tick(kFrame);
     raced = raced || In(scene.core->GS_STARTED);
+    // A lost race lets the camera go of the rider: the view stays where it was.
+    const eng::Vector3 p = eng::Camera::main()->transform().position();
+    if (In(scene.core->GS_STARTED)) viewAtEnd = p;
+    if (In(scene.core->GS_GAME_OVER) && viewAtEnd) drift = std::max(drift, glm::distance(p, *viewAtEnd));
   }
+  ASSERT_TRUE(viewAtEnd);
+  EXPECT_LT(drift, 1.0f);
   EXPECT_TRUE(raced) << "the play button was pressed by a tap";
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_GT(reports[0].distance, 0);
