@@ -17,12 +17,13 @@ const char* CommandLine::Usage() {
          "  --seed N            seed of the level generator (signed 32-bit)\n"
          "  --level N           start on level N (1-based)\n"
          "  --frames N          run N frames, then exit (headless default: 600)\n"
-         "  --autoplay          a bot presses and releases like a player\n"
+         "  --autoplay          a bot plays through the touch input, buying upgrades between races\n"
+         "  --races N           the bot plays N races, printing one JSON line per race, then quits\n"
          "  --fps N             cap the frame rate at N (default 60 with a window; headless runs\n"
          "                      go as fast as they can unless given --fps)\n"
          "  --uncapped          no frame cap with a window (vsync may still pace it), to measure\n"
          "  --screenshot FILE   write the last frame to FILE (PNG)\n"
-         "  --demo              the engine demo scene\n"
+         "  --demo              the engine demo scene instead of the game\n"
          "  --help              this text\n";
 }
 
@@ -82,6 +83,16 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       c.level = n;
+    } else if (a == "--races") {
+      auto v = value("--races");
+      int64_t n = 0;
+      if (!v) return std::nullopt;
+      if (!ParseInt(*v, n) || n < 1) {
+        error = "--races expects a number of races from 1, got \"" + *v + "\"";
+        return std::nullopt;
+      }
+      c.races = n;
+      c.autoplay = true;
     } else if (a == "--fps") {
       auto v = value("--fps");
       int n = 0;

@@ -16,7 +16,9 @@ struct CommandLine {
   std::optional<int64_t> frames;
   std::optional<int32_t> seed;
   std::optional<int64_t> level;
-  std::optional<int> fps;  // frame cap asked for; also paces headless runs
+  std::optional<int> fps;
+  std::optional<int64_t>
+      races;  // races the bot plays before the game quits  // frame cap asked for; also paces headless runs
 
   // Parses argv; on a bad flag returns nullopt and sets error to a one-line reason.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "app/controller/app_controller.h"
 #include "engine/animation/animation_components.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_system.h"
@@ -20,22 +21,51 @@
 #include "engine/render/render_system.h"
 #include "engine/render/screenshot.h"
 #include "engine/ui/ui_components.h"
-#include "game/autoplay_input.h"
+#include "game/bot/autoplay_input.h"
+#include "game/bot/race_bot.h"
 #include "game/demo_panel.h"
 #include "game/demo_physics.h"
 #include "game/demo_ui.h"
+#include "game/focus_pause.h"
+#include "game/game_scene.h"
 #include "game/window_shortcuts.h"
+#include "match/core_controller.h"
+#include "meta/upgrades/upgradable_controller.h"
+#include "ui/framework/root/ui_root_controller.h"
 
 using namespace eng;
 
 namespace {
 
-void RegisterAllComponents() {
-  RegisterPhysicsComponents();
-  RegisterRenderComponents();
-  RegisterUIComponents();
-  RegisterAnimationComponents();
-  RegisterAudioComponents();
+// Frames a --races run may take per race before it gives up on the bot.
+constexpr int64_t kFramesPerRaceLimit = 60 * 60 * 10;
+
+// The game scene, the window's companions and, with --autoplay, the bot. False when the scene
+// cannot be built at all (the reason is on stderr).
+bool BuildGame(World& world, InputSystem& input, const CommandLine& cl, RaceBot*& bot) {
+  LoadGameContent(world);
+  std::string why;
+  GameScene scene = LoadGameScene("scenes/game", why);
+  if (!scene.core || !scene.app) {
+    std::fprintf(stderr, "downslide: cannot start the game: %s\n", why.c_str());
+    return false;
+  }
+  GameObject::Create("FocusPause")->AddComponent<FocusPause>();
+  if (cl.level) {
+    // The scene's first frame prepares the level reached; another one is asked for after it.
+    world.Tick(1.0f / 60.0f);
+    if (scene.app->GetSelectedLevel() != *cl.level - 1) scene.app->SetLevel(*cl.level - 1);
+  }
+  if (!cl.autoplay) return true;
+  auto finger = std::make_unique<AutoplayInput>();
+  bot = GameObject::Create("Bot")->AddComponent<RaceBot>();
+  bot->core.Reset(scene.core);
+  bot->app.Reset(scene.app);
+  bot->upgrades.Reset(scene.upgrades);
+  bot->uiRoot.Reset(scene.uiRoot);
+  bot->finger = finger.get();
+  input.PlayInput(std::move(finger));
+  return true;
 }
 
 }  // namespace
@@ -44,7 +74,7 @@ int RunGame(const CommandLine& cl) {
   // Before SDL starts: SDL then leaves SIGINT/SIGTERM alone, and every mode quits the same way.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   QuitSignal::Install();
-  RegisterAllComponents();
+  RegisterGameTypes();
   WorldConfig config;
   config.dataDir = cl.dataDir;
   config.headless = cl.headless;
@@ -71,18 +101,38 @@ int RunGame(const CommandLine& cl) {
   } else {
     Screen::SetResolution(1080, 1920);
   }
-  Application::set_targetFrameRate(cl.fps ? *cl.fps : cl.uncapped ? -1 : 60);
   Prefs::SetInt("launchCount", Prefs::GetInt("launchCount") + 1);
 
-  // The game scene arrives with the match and menus; until then the engine demo runs.
-  BuildDemoScene3D(world);
-  AddDemoPhysics(world);
-  BuildDemoUI(world);
-  if (!cl.headless) AddDemoPanel(world, cl.demo);
+  RaceBot* bot = nullptr;
+  if (cl.demo) {
+    BuildDemoScene3D(world);
+    AddDemoPhysics(world);
+    BuildDemoUI(world);
+    if (!cl.headless) AddDemoPanel(world, true);
+  } else if (!BuildGame(world, input, cl, bot)) {
+    world.NotifyQuit();
+    return 1;
+  }
 
-  const int64_t frames = cl.frames.value_or(-1);
-  if (cl.autoplay)
-    input.PlayInput(std::make_unique<AutoplayInput>(frames, Vector2(Screen::width() * 0.5f, Screen::height() * 0.35f)));
+  // After the scene: the application controller asks for 60 when it wakes; the command line wins.
+  Application::set_targetFrameRate(cl.fps ? *cl.fps : cl.uncapped ? -1 : 60);
+
+  int64_t frames = cl.frames.value_or(-1);
+  bool racesUnfinished = false;
+  if (cl.races && bot) {
+    if (frames < 0) {
+      frames = *cl.races * kFramesPerRaceLimit;
+      racesUnfinished = true;  // cleared when the last race reports
+    }
+    bot->onRaceReport = [&](const RaceReport& r) {
+      std::printf("%s\n", r.ToJsonLine().c_str());
+      std::fflush(stdout);
+      if (bot->racesPlayed() >= *cl.races) {
+        racesUnfinished = false;
+        world.RequestQuit();
+      }
+    };
+  }
 
   const float fixedDelta = 1.0f / 60.0f;
   uint64_t last = SDL_GetPerformanceCounter();
@@ -101,11 +151,16 @@ int RunGame(const CommandLine& cl) {
       last = now;
     }
     world.Tick(dt);
-    if (cl.headless && frames < 0 && i >= 600) break;  // headless without --frames: ten seconds
+    if (cl.headless && frames < 0 && !cl.races && i >= 600) break;  // headless without --frames: ten seconds
     if (paced) pacer.Wait(Application::targetFrameRate());
   }
 
   int rc = 0;
+  if (racesUnfinished && !QuitSignal::Received()) {
+    std::fprintf(stderr, "downslide: the bot played %d of %lld races in %lld frames; giving up\n", bot->racesPlayed(),
+                 static_cast<long long>(*cl.races), static_cast<long long>(frames));
+    rc = 1;
+  }
   if (!cl.screenshot.empty()) {
     if (cl.headless) {
       std::fprintf(stderr, "downslide: --screenshot needs a window (drop --headless)\n");

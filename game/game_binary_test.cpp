@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -11,6 +12,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +30,37 @@ std::string ReadFile(const std::filesystem::path& p) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+// The race lines a --races run printed, parsed; a line that is not JSON fails the test.
+std::vector<nlohmann::json> RaceLines(const std::filesystem::path& out) {
+  std::vector<nlohmann::json> lines;
+  std::istringstream text(ReadFile(out));
+  for (std::string line; std::getline(text, line);) {
+    nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+    EXPECT_FALSE(j.is_discarded()) << "not JSON: " << line;
+    if (!j.is_discarded()) lines.push_back(j);
+  }
+  return lines;
+}
+
+// A shell redirection of the game's output and errors into files.
+std::string Redirect(const std::filesystem::path& out, const std::string& err = "/dev/null") {
+  std::string r = ">";
+  r.append(out.string()).append(" 2>").append(err);
+  return r;
+}
+
+nlohmann::json SaveOf(const std::filesystem::path& dir) { return nlohmann::json::parse(ReadFile(dir / "save.json")); }
+
+// Coins and upgrade levels of a save, in a form that compares whole.
+std::map<std::string, int64_t> InventoryOf(const nlohmann::json& save) {
+  std::map<std::string, int64_t> m;
+  const auto& keys = save["inventory"]["keys"];
+  const auto& values = save["inventory"]["values"];
+  for (size_t i = 0; i < keys.size(); ++i)
+    m[std::to_string(keys[i]["type"].get<int>()) + ":" + keys[i]["id"].get<std::string>()] = values[i].get<int64_t>();
+  return m;
 }
 
 // The game as a child process, its stderr in a file.
@@ -124,6 +157,10 @@ TEST(GameBinary, AWindowedRunKeepsToTheFrameRate) {
   const auto start = std::chrono::steady_clock::now();
   ASSERT_EQ(Launch("--demo --frames 30 --fps 30 --data-dir " + tmp.str()), 0);
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
+  // The game scene asks for 60 frames a second when it wakes; the command line still wins.
+  const auto game = std::chrono::steady_clock::now();
+  ASSERT_EQ(Launch("--frames 30 --fps 20 --data-dir " + tmp.str()), 0);
+  EXPECT_GE(std::chrono::steady_clock::now() - game, std::chrono::milliseconds(1400));
 }
 
 TEST(GameBinary, WithoutASoundCardStartsWithOneWarningAndNoDriverNoise) {
@@ -140,4 +177,108 @@ TEST(GameBinary, WithoutASoundCardStartsWithOneWarningAndNoDriverNoise) {
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) audioLines += line.find("Audio") != std::string::npos;
   EXPECT_LE(audioLines, 1) << text;
+}
+
+TEST(GameBinary, TheBotPlaysRacesHeadlessAndTheProgressIsKept) {
+  eng::testing::TempDir tmp, again;
+  const std::string flags = "--headless --races 2 --seed 7 --data-dir ";
+  ASSERT_EQ(Launch(flags + tmp.str(), Redirect(tmp.path() / "out.txt", tmp.str() + "/err.txt")), 0)
+      << ReadFile(tmp.path() / "err.txt");
+  const auto lines = RaceLines(tmp.path() / "out.txt");
+  ASSERT_EQ(lines.size(), 2u);
+  int64_t best = 0, coins = 0;
+  for (const auto& l : lines) {
+    for (const char* key : {"level", "seed", "result", "distance", "coins", "duration"})
+      EXPECT_TRUE(l.contains(key)) << key << " missing in " << l.dump();
+    EXPECT_EQ(l["level"], 1);
+    EXPECT_TRUE(l["result"] == "won" || l["result"] == "lost") << l.dump();
+    EXPECT_GT(l["distance"].get<int64_t>(), 0) << "the bot leaves the start: " << l.dump();
+    EXPECT_GT(l["duration"].get<double>(), 0.0);
+    best = std::max(best, l["distance"].get<int64_t>());
+    coins += l["coins"].get<int64_t>();
+  }
+  EXPECT_GT(coins, 0);
+  const nlohmann::json save = SaveOf(tmp.path());
+  EXPECT_EQ(save["bestScoreDist"].get<int64_t>(), best);
+  const auto inventory = InventoryOf(save);
+  int64_t upgrades = 0;
+  for (const auto& [key, count] : inventory) upgrades += key.rfind("20:", 0) == 0 ? count : 0;
+  EXPECT_GT(upgrades, 0) << "the bot buys upgrades with what it collects";
+
+  // Same save, seed and flags: the same races.
+  ASSERT_EQ(Launch(flags + again.str(), Redirect(again.path() / "out.txt")), 0);
+  EXPECT_EQ(ReadFile(again.path() / "out.txt"), ReadFile(tmp.path() / "out.txt"));
+
+  // The next launch reads the progress back: a run that only shows the menu keeps every coin,
+  // upgrade and the best distance, and the bot's next race starts from them.
+  ASSERT_EQ(Launch("--headless --frames 30 --data-dir " + tmp.str()), 0);
+  EXPECT_EQ(InventoryOf(SaveOf(tmp.path())), inventory);
+  EXPECT_EQ(SaveOf(tmp.path())["bestScoreDist"].get<int64_t>(), best);
+  ASSERT_EQ(Launch("--headless --races 1 --data-dir " + tmp.str(), Redirect(tmp.path() / "out2.txt")), 0);
+  ASSERT_EQ(RaceLines(tmp.path() / "out2.txt").size(), 1u);
+  int64_t upgradesAfter = 0;
+  for (const auto& [key, count] : InventoryOf(SaveOf(tmp.path())))
+    upgradesAfter += key.rfind("20:", 0) == 0 ? count : 0;
+  EXPECT_GE(upgradesAfter, upgrades);
+  EXPECT_GE(SaveOf(tmp.path())["bestScoreDist"].get<int64_t>(), best);
+}
+
+TEST(GameBinary, LevelFlagPicksTheLevelAndABadRaceCountIsRefused) {
+  eng::testing::TempDir tmp;
+  ASSERT_EQ(Launch("--headless --races 1 --level 3 --seed 2 --data-dir " + tmp.str(), Redirect(tmp.path() / "out.txt")),
+            0);
+  const auto lines = RaceLines(tmp.path() / "out.txt");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["level"], 3);
+  EXPECT_EQ(Launch("--races 0"), 2);
+  EXPECT_EQ(Launch("--races x"), 2);
+}
+
+TEST(GameBinary, ABadSaveFileIsReportedAndTheGameStarts) {
+  eng::testing::TempDir tmp;
+  std::ofstream(tmp.path() / "save.json") << "{\"inventory\": [broken";
+  const std::string err = tmp.str() + "/err.txt";
+  ASSERT_EQ(Launch("--headless --races 1 --data-dir " + tmp.str(), Redirect(tmp.path() / "out.txt", err)), 0);
+  const std::string text = ReadFile(err);
+  EXPECT_NE(text.find("Saved data is unreadable: " + tmp.str() + "/save.json"), std::string::npos) << text;
+  EXPECT_EQ(RaceLines(tmp.path() / "out.txt").size(), 1u);
+  // The broken file is kept aside, not written over.
+  EXPECT_EQ(ReadFile(tmp.path() / "save.json.corrupt-1"), "{\"inventory\": [broken");
+}
+
+TEST(GameBinary, TheWindowShowsTheMainMenuAndARace) {
+  // Offscreen video driver: a real GL context. The pictures are for a person to look at too;
+  // the test checks they were written and differ.
+  eng::testing::TempDir tmp;
+  const std::string menu = tmp.str() + "/menu.png", race = tmp.str() + "/race.png";
+  ASSERT_EQ(Launch("--frames 60 --screenshot " + menu + " --data-dir " + tmp.str()), 0);
+  ASSERT_EQ(Launch("--frames 240 --autoplay --screenshot " + race + " --data-dir " + tmp.str()), 0);
+  ASSERT_TRUE(std::filesystem::exists(menu));
+  ASSERT_TRUE(std::filesystem::exists(race));
+  EXPECT_GT(std::filesystem::file_size(menu), 10000u);
+  EXPECT_NE(ReadFile(menu), ReadFile(race));
+  if (const char* keep = std::getenv("DS_KEEP_SCREENSHOTS")) {
+    std::filesystem::copy_file(menu, std::string(keep) + "/menu.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(race, std::string(keep) + "/race.png",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+}
+
+TEST(GameBinary, ABrokenContentFileIsNamedAndTheGameStillRaces) {
+  eng::testing::TempDir tmp;
+  const std::filesystem::path content = tmp.path() / "content";
+  std::filesystem::copy(DS_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+  std::ofstream(content / "defs/upgrades/fuel.json") << "{\"type\": \"UpgradableStat\", \"costs\": [1,";
+  setenv("DOWNSLIDE_CONTENT_DIR", content.c_str(), 1);
+  const std::string err = tmp.str() + "/err.txt";
+  const int rc = Launch("--headless --races 1 --data-dir " + tmp.str(), Redirect(tmp.path() / "out.txt", err));
+  unsetenv("DOWNSLIDE_CONTENT_DIR");
+  ASSERT_EQ(rc, 0) << ReadFile(err);
+  const std::string text = ReadFile(err);
+  EXPECT_NE(text.find((content / "defs/upgrades/fuel.json").string() + ": malformed JSON"), std::string::npos) << text;
+  // Without fuel the race ends at once, but it is played, reported and left like any other.
+  const auto lines = RaceLines(tmp.path() / "out.txt");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["result"], "lost");
 }

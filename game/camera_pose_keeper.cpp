@@ -1,0 +1,16 @@
+#include "game/camera_pose_keeper.h"
+
+#include "engine/core/component_type.h"
+#include "engine/core/game_object.h"
+#include "toolkit/camera_rig/virtual_camera.h"
+
+using Ovix::MoxaToolkit::CameraRig::VirtualCamera;
+
+void CameraPoseKeeper::LateUpdate() {
+  VirtualCamera* vcam = virtualCamera ? virtualCamera.get() : GetComponent<VirtualCamera>();
+  eng::Camera* cam = view ? view.get() : eng::Camera::main();
+  if (!vcam || !cam || !vcam->follow) return;
+  transform().SetPositionAndRotation(cam->transform().position(), cam->transform().rotation());
+}
+
+void RegisterCameraPoseKeeper() { eng::ComponentRegistry::Register<CameraPoseKeeper>(); }

@@ -1,0 +1,127 @@
+#include "game/game_scene.h"
+
+#include "ambiance/ambiance_content.h"
+#include "ambiance/register_ambiance.h"
+#include "app/controller/app_controller.h"
+#include "app/controller/register_app_controller.h"
+#include "app/saved_data/register_app_saved_data.h"
+#include "app/zindle/register_zindle.h"
+#include "engine/animation/animation_components.h"
+#include "engine/audio/audio.h"
+#include "engine/core/core.h"
+#include "engine/physics/physics_components.h"
+#include "engine/render/render_components.h"
+#include "engine/serial/resources.h"
+#include "engine/serial/tree_io.h"
+#include "engine/ui/ui_components.h"
+#include "game/camera_pose_keeper.h"
+#include "game/focus_pause.h"
+#include "game/game_menus.h"
+#include "match/characters/register_match_characters.h"
+#include "match/core_controller.h"
+#include "match/defs/register_match_defs.h"
+#include "match/register_match.h"
+#include "meta/upgrades/register_meta_upgrades.h"
+#include "meta/upgrades/upgradable_controller.h"
+#include "rider/camera/register_rider_camera.h"
+#include "rider/movement/register_rider_movement.h"
+#include "rider/skin/register_rider_skin.h"
+#include "rider/skin/skin_meshes.h"
+#include "toolkit/abtests/register_abtests.h"
+#include "toolkit/ads/register_ads.h"
+#include "toolkit/audio/register_audio.h"
+#include "toolkit/audio/sound_bank.h"
+#include "toolkit/camera_rig/register_camera_rig.h"
+#include "toolkit/fx/register_fx.h"
+#include "toolkit/localization/register_localization.h"
+#include "toolkit/pooling/register_pooling.h"
+#include "toolkit/utils/register_toolkit_utils.h"
+#include "track/curves/register_track_curves.h"
+#include "track/level_builder/register_track_level_builder.h"
+#include "track/piste_mesh/register_track_piste_mesh.h"
+#include "track/sections/register_track_sections.h"
+#include "track/sections/track_art.h"
+#include "ui/framework/root/register_ui_framework_root.h"
+#include "ui/framework/root/ui_root_controller.h"
+#include "ui/framework/ui_sprites.h"
+#include "ui/widgets/register_ui_widgets.h"
+#include "ui/widgets/stars/register_ui_widgets_stars.h"
+
+namespace {
+// Until the shipped core definition names its rider, the game's own template rides.
+constexpr const char* kFallbackRider = "scenes/rider";
+
+template <class T>
+T* FindInScene() {
+  for (const auto& root : eng::World::Current()->scene().roots())
+    if (T* t = root->GetComponentInChildren<T>(true)) return t;
+  return nullptr;
+}
+}  // namespace
+
+void RegisterGameTypes() {
+  eng::RegisterPhysicsComponents();
+  eng::RegisterRenderComponents();
+  eng::RegisterUIComponents();
+  eng::RegisterAnimationComponents();
+  eng::RegisterAudioComponents();
+  Ovix::MoxaToolkit::Pooling::RegisterPoolingComponents();
+  Ovix::MoxaToolkit::RegisterAudioTypes();
+  Ovix::MoxaToolkit::RegisterFxTypes();
+  Ovix::MoxaToolkit::ABTests::RegisterABTests();
+  Ovix::MoxaToolkit::Localization::RegisterLocalization();
+  Ovix::MoxaToolkit::RegisterToolkitUtils();
+  Ovix::MoxaToolkit::CameraRig::RegisterCameraRigComponents();
+  Ovix::MoxaToolkit::Ads::RegisterAds();
+  RegisterMatchDefs();
+  RegisterMatchCharacters();
+  RegisterMatchComponents();
+  RegisterTrackCurves();
+  RegisterTrackPisteMesh();
+  RegisterTrackSections();
+  RegisterTrackLevelBuilder();
+  RegisterRiderMovement();
+  RegisterRiderCamera();
+  RegisterRiderSkinTypes();
+  Ambiance::RegisterAmbiance();
+  RegisterAppSavedData();
+  RegisterZindle();
+  RegisterMetaUpgrades();
+  RegisterAppController();
+  RegisterUIFrameworkRoot();
+  RegisterUIWidgets();
+  RegisterUIWidgetsStars();
+  RegisterGameMenus();
+  RegisterFocusPause();
+  RegisterCameraPoseKeeper();
+}
+
+void LoadGameContent(eng::World& world) {
+  LoadUISprites();
+  Ovix::MoxaToolkit::LoadSoundBank();
+  Ovix::MoxaToolkit::RegisterMixerAssets(world);
+  RegisterSkinMeshes();
+  RegisterTrackArt();
+  Ambiance::LoadAmbiances();
+}
+
+GameScene LoadGameScene(const std::string& path, std::string& why) {
+  GameScene s;
+  if (eng::LoadSceneFile(path) == 0) {
+    why = "the scene content/" + path + ".json could not be built";
+    return s;
+  }
+  s.core = FindInScene<CoreController>();
+  s.app = FindInScene<AppController>();
+  s.uiRoot = FindInScene<UIRootController>();
+  s.upgrades = FindInScene<UpgradableController>();
+  if (!s.core || !s.app) {
+    why = "the scene content/" + path + ".json has no " + (s.core ? "AppController" : "CoreController");
+    return s;
+  }
+  if (::CoreDef* def = s.core->def.get(); def && !def->player.prefab) {
+    def->player.prefab = eng::Resources::LoadTemplate(kFallbackRider);
+  }
+  if (s.uiRoot) s.uiRoot->BindApp(*s.app);
+  return s;
+}

@@ -1,0 +1,138 @@
+// The game scene as the binary builds it, in process and headless.
+#include "game/game_scene.h"
+
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "app/controller/app_controller.h"
+#include "engine/core/core.h"
+#include "engine/input/input_system.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/testing/alloc_counter.h"
+#include "engine/testing/temp_dir.h"
+#include "game/bot/autoplay_input.h"
+#include "game/bot/race_bot.h"
+#include "game/focus_pause.h"
+#include "match/core_controller.h"
+#include "meta/upgrades/upgradable_controller.h"
+#include "ui/framework/root/ui_root_controller.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct GameSceneTest : ::testing::Test {
+  eng::testing::TempDir dir;
+  std::unique_ptr<eng::World> world;
+  eng::InputSystem* input = nullptr;
+  GameScene scene;
+
+  void SetUp() override {
+    RegisterGameTypes();
+    world = std::make_unique<eng::World>(eng::WorldConfig{.dataDir = dir.str(), .headless = true, .seed = 11});
+    input = &world->GetOrAddSystem<eng::InputSystem>();
+    eng::Screen::SetResolution(1080, 1920);
+    LoadGameContent(*world);
+    std::string why;
+    scene = LoadGameScene("scenes/game", why);
+    ASSERT_TRUE(scene.core && scene.app && scene.uiRoot && scene.upgrades) << why;
+  }
+  void Tick(int frames) {
+    for (int i = 0; i < frames; ++i) world->Tick(kFrame);
+  }
+  RaceBot* AddBot() {
+    auto finger = std::make_unique<AutoplayInput>();
+    auto* bot = eng::GameObject::Create("Bot")->AddComponent<RaceBot>();
+    bot->core.Reset(scene.core);
+    bot->app.Reset(scene.app);
+    bot->upgrades.Reset(scene.upgrades);
+    bot->uiRoot.Reset(scene.uiRoot);
+    bot->finger = finger.get();
+    input->PlayInput(std::move(finger));
+    return bot;
+  }
+  bool In(const GameStateType& s) const { return scene.core->GameStateMachine.CurrentState() == &s; }
+};
+
+TEST_F(GameSceneTest, OpensOnTheMainMenuWithTheLevelBuiltBehindAndIdlesWithoutAllocating) {
+  Tick(30);
+  EXPECT_TRUE(In(scene.core->GS_WARMUP));
+  EXPECT_TRUE(scene.uiRoot->mainMenu->gameObject().activeInHierarchy());
+  EXPECT_FALSE(scene.uiRoot->coreGame->gameObject().activeInHierarchy());
+  Player* rider = scene.core->CurrentPlayer();
+  ASSERT_NE(rider, nullptr) << "the rider waits on the start of the level";
+  // The rider's statistics come from the upgrade controller above the match's container.
+  EXPECT_EQ(rider->GetComponentInParent<UpgradableController>(true), scene.upgrades);
+  EXPECT_GT(rider->playerMovement->GetMaxFuel(), 0);
+  EXPECT_GT(rider->playerMovement->GetMaxSpeed(), 0);
+
+  eng::testing::AllocationCounter count;
+  Tick(60);
+  EXPECT_EQ(count.allocations(), 0) << "a steady main-menu frame allocates nothing";
+}
+
+TEST_F(GameSceneTest, TheBotPlaysARaceThroughTouchesAndComesBackToTheMenu) {
+  RaceBot* bot = AddBot();
+  std::vector<RaceReport> reports;
+  bot->onRaceReport = [&](const RaceReport& r) { reports.push_back(r); };
+  bool raced = false;
+  std::optional<eng::Vector3> viewAtEnd;
+  float drift = 0;
+  for (int i = 0; i < 60 * 120 && reports.empty(); ++i) {
+    world->Tick(kFrame);
+    raced = raced || In(scene.core->GS_STARTED);
+    // A lost race lets the camera go of the rider: the view stays where it was.
+    const eng::Vector3 p = eng::Camera::main()->transform().position();
+    if (In(scene.core->GS_STARTED)) viewAtEnd = p;
+    if (In(scene.core->GS_GAME_OVER) && viewAtEnd) drift = std::max(drift, glm::distance(p, *viewAtEnd));
+  }
+  ASSERT_TRUE(viewAtEnd);
+  EXPECT_LT(drift, 1.0f);
+  EXPECT_TRUE(raced) << "the play button was pressed by a tap";
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_GT(reports[0].distance, 0);
+  EXPECT_EQ(reports[0].level, 1);
+  EXPECT_GT(reports[0].coins, 0) << "the end screen's button paid the distance";
+  EXPECT_EQ(reports[0].coins, scene.app->appInventoryController->GetCurrencies())
+      << "the bot buys before its next race";
+  EXPECT_TRUE(In(scene.core->GS_WARMUP)) << "the next race waits behind the main menu";
+  EXPECT_TRUE(scene.uiRoot->mainMenu->gameObject().activeInHierarchy());
+}
+
+TEST_F(GameSceneTest, AStrandedRiderLeavesThroughTheRaceScreensQuitButton) {
+  RaceBot* bot = AddBot();
+  std::vector<RaceReport> reports;
+  bot->onRaceReport = [&](const RaceReport& r) { reports.push_back(r); };
+  bool stranded = false;
+  for (int i = 0; i < 60 * 30 && reports.empty(); ++i) {
+    world->Tick(kFrame);
+    // Less fuel than a jump and no speed, on the start line: nothing can move the rider again.
+    if (!stranded && In(scene.core->GS_STARTED)) {
+      stranded = true;
+      scene.core->CurrentPlayer()->playerMovement->set_currentFuel(0.5f);
+    }
+  }
+  ASSERT_TRUE(stranded);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].result, "abandoned");
+  EXPECT_EQ(reports[0].coins, 0) << "a race left this way pays nothing";
+  EXPECT_TRUE(In(scene.core->GS_WARMUP));
+  EXPECT_TRUE(scene.uiRoot->mainMenu->gameObject().activeInHierarchy());
+}
+
+TEST_F(GameSceneTest, LosingTheWindowPausesTheGameAndComingBackResumesIt) {
+  auto* pause = eng::GameObject::Create("FocusPause")->AddComponent<FocusPause>();
+  Tick(2);
+  eng::Time::set_timeScale(0.5f);  // a slow motion under way
+  pause->OnApplicationFocus(false);
+  EXPECT_EQ(eng::Time::timeScale(), 0.0f);
+  pause->OnApplicationFocus(false);
+  pause->OnApplicationFocus(true);
+  EXPECT_EQ(eng::Time::timeScale(), 0.5f);
+  pause->OnApplicationFocus(true);
+  EXPECT_EQ(eng::Time::timeScale(), 0.5f);
+}
+
+}  // namespace
