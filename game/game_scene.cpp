@@ -21,6 +21,8 @@
 #include "match/core_controller.h"
 #include "match/defs/register_match_defs.h"
 #include "match/register_match.h"
+#include "match/yields/register_match_yields.h"
+#include "match/yields/yields_art.h"
 #include "meta/upgrades/register_meta_upgrades.h"
 #include "meta/upgrades/upgradable_controller.h"
 #include "rider/camera/register_rider_camera.h"
@@ -38,18 +40,22 @@
 #include "toolkit/utils/register_toolkit_utils.h"
 #include "track/curves/register_track_curves.h"
 #include "track/level_builder/register_track_level_builder.h"
+#include "track/objects/register_track_objects.h"
+#include "track/objects/track_object_art.h"
 #include "track/piste_mesh/register_track_piste_mesh.h"
 #include "track/sections/register_track_sections.h"
 #include "track/sections/track_art.h"
 #include "ui/framework/root/register_ui_framework_root.h"
 #include "ui/framework/root/ui_root_controller.h"
 #include "ui/framework/ui_sprites.h"
+#include "ui/hud/register_ui_hud.h"
+#include "ui/menus/register_ui_menus.h"
 #include "ui/widgets/register_ui_widgets.h"
 #include "ui/widgets/stars/register_ui_widgets_stars.h"
 
 namespace {
-// Until the shipped core definition names its rider, the game's own template rides.
-constexpr const char* kFallbackRider = "scenes/rider";
+// The rider template, when a core definition names none.
+constexpr const char* kFallbackRider = "rider/player";
 
 template <class T>
 T* FindInScene() {
@@ -80,6 +86,8 @@ void RegisterGameTypes() {
   RegisterTrackPisteMesh();
   RegisterTrackSections();
   RegisterTrackLevelBuilder();
+  RegisterTrackObjects();
+  RegisterMatchYields();
   RegisterRiderMovement();
   RegisterRiderCamera();
   RegisterRiderSkinTypes();
@@ -91,6 +99,8 @@ void RegisterGameTypes() {
   RegisterUIFrameworkRoot();
   RegisterUIWidgets();
   RegisterUIWidgetsStars();
+  RegisterUIHud();
+  RegisterUIMenus();
   RegisterGameMenus();
   RegisterFocusPause();
   RegisterCameraPoseKeeper();
@@ -102,6 +112,8 @@ void LoadGameContent(eng::World& world) {
   Ovix::MoxaToolkit::RegisterMixerAssets(world);
   RegisterSkinMeshes();
   RegisterTrackArt();
+  RegisterTrackObjectArt();
+  RegisterYieldsArt();
   Ambiance::LoadAmbiances();
 }
 

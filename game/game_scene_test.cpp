@@ -101,14 +101,15 @@ TEST_F(GameSceneTest, TheBotPlaysARaceThroughTouchesAndComesBackToTheMenu) {
   EXPECT_TRUE(scene.uiRoot->mainMenu->gameObject().activeInHierarchy());
 }
 
-TEST_F(GameSceneTest, AStrandedRiderLeavesThroughTheRaceScreensQuitButton) {
+TEST_F(GameSceneTest, AStrandedRiderLosesAndTheNextRaceWaitsBehindTheMenu) {
   RaceBot* bot = AddBot();
   std::vector<RaceReport> reports;
   bot->onRaceReport = [&](const RaceReport& r) { reports.push_back(r); };
   bool stranded = false;
   for (int i = 0; i < 60 * 30 && reports.empty(); ++i) {
     world->Tick(kFrame);
-    // Less fuel than a jump and no speed, on the start line: nothing can move the rider again.
+    // Less fuel than a jump and no speed, on the start line: nothing can move the rider again,
+    // so the race is lost as with an empty tank.
     if (!stranded && In(scene.core->GS_STARTED)) {
       stranded = true;
       scene.core->CurrentPlayer()->playerMovement->set_currentFuel(0.5f);
@@ -116,8 +117,7 @@ TEST_F(GameSceneTest, AStrandedRiderLeavesThroughTheRaceScreensQuitButton) {
   }
   ASSERT_TRUE(stranded);
   ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0].result, "abandoned");
-  EXPECT_EQ(reports[0].coins, 0) << "a race left this way pays nothing";
+  EXPECT_EQ(reports[0].result, "lost");
   EXPECT_TRUE(In(scene.core->GS_WARMUP));
   EXPECT_TRUE(scene.uiRoot->mainMenu->gameObject().activeInHierarchy());
 }
