@@ -16,7 +16,6 @@
 #include "engine/ui/ui_components.h"
 #include "game/camera_pose_keeper.h"
 #include "game/focus_pause.h"
-#include "game/game_menus.h"
 #include "match/characters/register_match_characters.h"
 #include "match/core_controller.h"
 #include "match/defs/register_match_defs.h"
@@ -49,6 +48,7 @@
 #include "ui/framework/root/ui_root_controller.h"
 #include "ui/framework/ui_sprites.h"
 #include "ui/hud/register_ui_hud.h"
+#include "ui/hud/ui_hud.h"
 #include "ui/menus/register_ui_menus.h"
 #include "ui/widgets/register_ui_widgets.h"
 #include "ui/widgets/stars/register_ui_widgets_stars.h"
@@ -101,7 +101,6 @@ void RegisterGameTypes() {
   RegisterUIWidgetsStars();
   RegisterUIHud();
   RegisterUIMenus();
-  RegisterGameMenus();
   RegisterFocusPause();
   RegisterCameraPoseKeeper();
 }
@@ -134,6 +133,11 @@ GameScene LoadGameScene(const std::string& path, std::string& why) {
   if (::CoreDef* def = s.core->def.get(); def && !def->player.prefab) {
     def->player.prefab = eng::Resources::LoadTemplate(kFallbackRider);
   }
-  if (s.uiRoot) s.uiRoot->BindApp(*s.app);
+  if (s.uiRoot) {
+    s.uiRoot->core.Reset(s.core);
+    s.uiRoot->BindApp(*s.app);
+    // The race screen's counters and coins belong to the app; the root does not reach them.
+    if (auto* hud = s.uiRoot->GetComponent<UIHud>()) hud->Setup(s.app);
+  }
   return s;
 }

@@ -31,13 +31,13 @@ bool RaceBot::Shown(const UIMenu* menu) { return menu && menu->gameObject().acti
 
 eng::Button* RaceBot::FindButton(UIMenu* menu) {
   if (!menu) return nullptr;
-  // Buttons in hierarchy order: the screen's main button is its first one.
+  // The screen's main button: one named for what it does, else the first in hierarchy order.
   eng::Button* found = nullptr;
   for (eng::Button* b : menu->GetComponentsInChildren<eng::Button>(false)) {
-    if (b->IsInteractable()) {
-      found = b;
-      break;
-    }
+    if (!b->IsInteractable()) continue;
+    const std::string& n = b->gameObject().name();
+    if (n == "Play" || n == "Collect" || n == "Quit") return b;
+    if (!found) found = b;
   }
   return found;
 }
