@@ -24,7 +24,10 @@ const char* CommandLine::Usage() {
          "  --uncapped          no frame cap with a window (vsync may still pace it), to measure\n"
          "  --screenshot FILE   write the last frame to FILE (PNG)\n"
          "  --demo              the engine demo scene instead of the game\n"
-         "  --help              this text\n";
+         "  --help              this text\n"
+         "  --preview --level N --seed S --out PREFIX\n"
+         "                      writes PREFIX.png (top view and profile of level N) and\n"
+         "                      PREFIX.json (its summary), then exits\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {

@@ -282,3 +282,20 @@ TEST(GameBinary, ABrokenContentFileIsNamedAndTheGameStillRaces) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0]["result"], "lost");
 }
+
+namespace {
+
+// The level designer's check from the game binary: a preview of a level and its summary.
+TEST(GameBinary, PreviewWritesALevelsPictureAndSummary) {
+  eng::testing::TempDir tmp;
+  const auto prefix = tmp.path() / "level4";
+  ASSERT_EQ(Launch("--preview --level 4 --seed 9 --out " + prefix.string()), 0);
+  ASSERT_TRUE(std::filesystem::exists(prefix.string() + ".png"));
+  const auto summary = nlohmann::json::parse(ReadFile(prefix.string() + ".json"));
+  EXPECT_EQ(summary["level"], 4);
+  EXPECT_EQ(summary["seed"], 9);
+  EXPECT_GE(summary["sections"].size(), 3u);
+  EXPECT_GT(summary["raceLength"].get<double>(), 100.0);
+}
+
+}  // namespace

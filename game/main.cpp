@@ -4,8 +4,11 @@
 
 #include "game/command_line.h"
 #include "game/game_app.h"
+#include "tools/level_preview/level_preview.h"
 
 int main(int argc, char** argv) {
+  // The level designers' preview: the rest of the line is the preview tool's.
+  if (argc > 1 && std::string(argv[1]) == "--preview") return LevelPreviewMain(argc - 1, argv + 1);
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto cl = CommandLine::Parse(args, error);
