@@ -38,6 +38,7 @@
 #include "track/objects/obstacle_script.h"
 #include "track/objects/register_track_objects.h"
 #include "track/objects/track_object_art.h"
+#include "track/objects/trigger_moving_platforme.h"
 #include "track/piste_mesh/register_track_piste_mesh.h"
 #include "track/sections/register_track_sections.h"
 
@@ -327,8 +328,8 @@ TEST_F(TrackObjects, ACrateBreaksResetsAndBreaksAgainReusingOnePooledView) {
 
 namespace {
 
-// The section that carries a platform moves it, as a kinematic body, once the section's
-// collectibles are shown.
+// The section that carries a platform moves it, as a kinematic body, once the rider reaches
+// its trigger zone.
 TEST_F(TrackObjects, TheGapSectionsPlatformBobsOnItsKinematicBody) {
   RegisterTrackCurves();
   RegisterTrackPisteMesh();
@@ -342,7 +343,12 @@ TEST_F(TrackObjects, TheGapSectionsPlatformBobsOnItsKinematicBody) {
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->bodyToMove.get(), p->GetComponent<eng::Rigidbody>());
   EXPECT_FLOAT_EQ(p->moveDelta.y, -1.5f);
+  // It waits for the rider to reach the trigger zone on the run-up, then bobs.
+  ASSERT_NE(p->triggerMoving.get(), nullptr);
   const float y0 = p->transform().position().y;
+  Ride(0.5f);
+  EXPECT_NEAR(p->transform().position().y, y0, 1e-4f);
+  p->triggerMoving->ActiveObstacle();  // as the rider's sensor entering the zone does
   Ride(1.0f);
   EXPECT_NEAR(p->transform().position().y, y0 - 0.75f, 0.05f);
   EXPECT_EQ(log.Count(eng::LogType::Error), 0);
