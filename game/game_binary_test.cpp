@@ -186,15 +186,22 @@ TEST(GameBinary, TheBotPlaysRacesHeadlessAndTheProgressIsKept) {
       << ReadFile(tmp.path() / "err.txt");
   const auto lines = RaceLines(tmp.path() / "out.txt");
   ASSERT_EQ(lines.size(), 2u);
-  int64_t best = 0, coins = 0;
+  // The bot plays the highest level reached: a win moves it on, and the new level starts
+  // without a best distance.
+  int64_t best = 0, coins = 0, level = 1;
   for (const auto& l : lines) {
     for (const char* key : {"level", "seed", "result", "distance", "coins", "duration"})
       EXPECT_TRUE(l.contains(key)) << key << " missing in " << l.dump();
-    EXPECT_EQ(l["level"], 1);
+    EXPECT_EQ(l["level"], level);
     EXPECT_TRUE(l["result"] == "won" || l["result"] == "lost") << l.dump();
     EXPECT_GT(l["distance"].get<int64_t>(), 0) << "the bot leaves the start: " << l.dump();
     EXPECT_GT(l["duration"].get<double>(), 0.0);
-    best = std::max(best, l["distance"].get<int64_t>());
+    if (l["result"] == "won") {
+      best = 0;
+      ++level;
+    } else {
+      best = std::max(best, l["distance"].get<int64_t>());
+    }
     coins += l["coins"].get<int64_t>();
   }
   EXPECT_GT(coins, 0);

@@ -195,7 +195,9 @@ void RaceBot::Drive(PlayerMovement& m) {
   if (groundMask_ == 0) groundMask_ = m.groundLayer.value ? m.groundLayer.value : eng::LayerMask::GetMask("ground");
   if (!m.canMove()) return;
   const eng::Vector3 pos = m.transform().position();
-  const float yaw = eng::Quat::EulerAngles(m.transform().rotation()).y;
+  // Headings compare in -180..180 like the rider's target heading (Euler angles read 0..360,
+  // which made a small left turn look like a full right one).
+  const float yaw = PlayerMovement::NormalizeAngle(eng::Quat::EulerAngles(m.transform().rotation()).y);
   float groundY = 0;
   const bool overGround = GroundAt(pos + eng::Vector3(0, 0.5f, 0), groundY);
   const float height = overGround ? pos.y - groundY : std::numeric_limits<float>::infinity();

@@ -78,8 +78,10 @@ void UIInfoPlayer::Update() {
   const float maxSpeed = m->GetMaxSpeedGlobal();
   needleAngle_ = maxSpeed == 0.0f ? 0.0f : -(std::clamp(speed / maxSpeed, 0.0f, 1.0f) * maxRotationNeedle);
   if (eng::Transform* n = pivotNeedle.get()) n->set_localRotation(eng::Quat::Euler(0.0f, 0.0f, needleAngle_));
+  // The race screen refreshes the distance each frame: a win reads the value it left.
+  const int32_t distance = m->GetPositionZ();
   const float ratio = m->finishPosZ > 0.0f ? std::clamp(m->ratioDistance(), 0.0f, 1.0f) : 0.0f;
-  if (auto* c = distanceText.get()) c->SetTargetValue(m->positionZ());
+  if (auto* c = distanceText.get()) c->SetTargetValue(distance);
   if (auto* c = prctDistanceText.get()) c->SetTargetValue(static_cast<int64_t>(ratio * 100.0f));
   if (auto* g = gaugeDistance.get()) g->SetTargetValue(ratio);
   if (isActiveCHeckDisable_) {
