@@ -18,6 +18,7 @@
 #include "match/core_controller.h"
 #include "meta/upgrades/upgradable_controller.h"
 #include "ui/framework/root/ui_root_controller.h"
+#include "ui/menus/ui_confirm_popup.h"
 
 namespace {
 
@@ -120,6 +121,31 @@ TEST_F(GameSceneTest, AStrandedRiderLosesAndTheNextRaceWaitsBehindTheMenu) {
   EXPECT_EQ(reports[0].result, "lost");
   EXPECT_TRUE(In(scene.core->GS_WARMUP));
   EXPECT_TRUE(scene.uiRoot->mainMenu->gameObject().activeInHierarchy());
+}
+
+// Back from the background during a race: the quit confirmation is up and the game paused;
+// cancelling it goes on with the race.
+TEST_F(GameSceneTest, ComingBackToARaceAsksWhetherToQuit) {
+  auto* pause = eng::GameObject::Create("FocusPause")->AddComponent<FocusPause>();
+  (void)pause;
+  Tick(2);
+  scene.app->Go(scene.app->selectedPlayerLevel);
+  Tick(10);
+  ASSERT_TRUE(In(scene.core->GS_STARTED));
+  auto* confirm = scene.uiRoot->transform().Find("ConfirmQuit");
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_FALSE(confirm->gameObject().activeInHierarchy());
+  world->NotifyFocus(false);
+  Tick(3);
+  EXPECT_EQ(eng::Time::timeScale(), 0.0f);
+  world->NotifyFocus(true);
+  Tick(3);
+  EXPECT_TRUE(confirm->gameObject().activeInHierarchy()) << "the quit confirmation shows on return";
+  EXPECT_EQ(eng::Time::timeScale(), 0.0f) << "and the race waits";
+  confirm->gameObject().GetComponent<UIConfirmPopup>()->Cancel();
+  Tick(3);
+  EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+  EXPECT_TRUE(In(scene.core->GS_STARTED));
 }
 
 TEST_F(GameSceneTest, LosingTheWindowPausesTheGameAndComingBackResumesIt) {

@@ -33,7 +33,16 @@ void UICoreGame::Show() {
 
 // The score is read once a frame rather than heard: one change per frame is all the screen
 // shows, and the match's score record carries no event of its own yet.
+void UICoreGame::OnApplicationFocus(bool focus) {
+  if (focus) askQuitOnReturn_ = true;  // acted on in Update, after the game's own pause lifted
+}
+
 void UICoreGame::Update() {
+  if (askQuitOnReturn_) {
+    askQuitOnReturn_ = false;
+    UIConfirmPopup* popup = quitConfirmPopup.get();
+    if (popup && !popup->gameObject().activeInHierarchy()) TryQuit();
+  }
   CoreController* core = Core();
   ScoreController* sc = core ? core->scoreController.get() : nullptr;
   if (!sc) return;

@@ -55,8 +55,12 @@ class UICoreGame : public UIMenu {
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
+  // Back from the background in the middle of a race: the player is asked whether to quit,
+  // with the game paused, rather than thrown back into a race already under way.
+  void OnApplicationFocus(bool focus) override;
 
  private:
   CoreController* Core() const;
   int64_t shownScore_ = 0;
+  bool askQuitOnReturn_ = false;
 };
