@@ -10,6 +10,8 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/world.h"
 #include "match/defs/level_skin_set.h"
+#include "toolkit/pooling/pooled_object.h"
+#include "toolkit/pooling/pools_manager.h"
 #include "toolkit/pooling/transform_extensions.h"
 #include "toolkit/random/moxa_random.h"
 #include "toolkit/random/random_extensions.h"
@@ -68,6 +70,13 @@ void CoreController::Cleanup(bool prewarmup) {
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     eng::GameObject* child = it->get();
     if (!child || &child->transform() == levelRoot) continue;
+    // A pool copy (an effect played at the end of the race) goes back to its pool whole, or
+    // stays there when it already went back: destroying it would break the pool.
+    if (auto* pooled = child->GetComponent<Ovix::MoxaToolkit::Pooling::PooledObject>();
+        pooled && pooled->PoolId() >= 0) {
+      if (pooled->Used()) Ovix::MoxaToolkit::Pooling::PoolsManager::ReleasePooledObject(pooled);
+      continue;
+    }
     TransformExtensions::ClearChildren(child->transform());
     eng::Destroy(child);
   }

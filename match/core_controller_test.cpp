@@ -368,6 +368,32 @@ TEST_F(MatchTest, WarmupSeedRules) {
   EXPECT_EQ(log.CountContaining("[Section] Use seed force: 77"), 2);
 }
 
+// A replay of the same level clears what the last race left under the dynamic container: a
+// pooled effect goes back to its pool whole (destroying it would break the pool), anything
+// else is destroyed.
+TEST_F(MatchTest, AReplayReleasesPooledLeftoversAndDestroysTheRest) {
+  auto* fxTemplate = eng::GameObject::CreateIn(world.assetScene(), "Splash");
+  fxTemplate->AddComponent<PooledObject>();
+  eng::GameObject::Create("Drops", &fxTemplate->transform());
+  core->Prewarmup();
+  core->Warmup(0, 0);
+  core->Go();
+  eng::GameObject* splash = PoolsManager::InstantiatePrefab(fxTemplate, core->dynamicCont.get());
+  eng::ObjectRef<eng::GameObject> plain(eng::GameObject::Create("Leftover", core->dynamicCont.get()));
+  ASSERT_NE(splash, nullptr);
+  eng::ObjectRef<PooledObject> pooled(splash->GetComponent<PooledObject>());
+  core->DebugLose();
+  core->Prewarmup();
+  core->Warmup(0, 0);  // the same level: it stays built
+  world.Tick(1.0f / 60.0f);
+  ASSERT_TRUE(pooled) << "the pooled effect was destroyed";
+  EXPECT_FALSE(pooled->Used());
+  EXPECT_NE(pooled->transform().Find("Drops"), nullptr) << "and kept its parts for its next play";
+  EXPECT_FALSE(plain);
+  EXPECT_EQ(log.CountContaining("destroyed whereas not ready"), 0);
+  EXPECT_EQ(PoolsManager::InstantiatePrefab(fxTemplate, core->dynamicCont.get()), &pooled->gameObject());
+}
+
 TEST_F(MatchTest, TheSameSeedRebuildsTheSameLevel) {
   prog->sections = {prog->sections[0], MakeSection("Other", 25, false)};
   prog->levels[0].sectionCount = 8;
