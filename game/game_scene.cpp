@@ -16,6 +16,7 @@
 #include "engine/ui/ui_components.h"
 #include "game/camera_pose_keeper.h"
 #include "game/focus_pause.h"
+#include "game/game_music.h"
 #include "match/characters/register_match_characters.h"
 #include "match/core_controller.h"
 #include "match/defs/register_match_defs.h"
@@ -102,6 +103,7 @@ void RegisterGameTypes() {
   RegisterUIHud();
   RegisterUIMenus();
   RegisterFocusPause();
+  RegisterGameMusic();
   RegisterCameraPoseKeeper();
 }
 

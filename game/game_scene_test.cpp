@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/controller/app_controller.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/core.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/screen.h"
@@ -121,6 +122,22 @@ TEST_F(GameSceneTest, AStrandedRiderLosesAndTheNextRaceWaitsBehindTheMenu) {
   EXPECT_EQ(reports[0].result, "lost");
   EXPECT_TRUE(In(scene.core->GS_WARMUP));
   EXPECT_TRUE(scene.uiRoot->mainMenu->gameObject().activeInHierarchy());
+}
+
+// The menu has its music; a race fades over to the race's, and the next warm-up back.
+TEST_F(GameSceneTest, MusicFollowsTheMenuAndTheRace) {
+  Tick(30);
+  auto* audio = scene.core->transform().root()->Find("Services/Audio");
+  ASSERT_NE(audio, nullptr);
+  auto* menu = audio->Find("MenuMusic")->gameObject().GetComponent<eng::AudioSource>();
+  auto* race = audio->Find("RaceMusic")->gameObject().GetComponent<eng::AudioSource>();
+  EXPECT_TRUE(menu->isPlaying());
+  EXPECT_FALSE(race->isPlaying());
+  EXPECT_EQ(menu->outputAudioMixerGroup()->name(), "Music");
+  scene.app->Go(scene.app->selectedPlayerLevel);
+  Tick(90);  // more than the one-second fade
+  EXPECT_TRUE(race->isPlaying());
+  EXPECT_FALSE(menu->isPlaying());
 }
 
 // Back from the background during a race: the quit confirmation is up and the game paused;
