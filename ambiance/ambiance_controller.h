@@ -8,13 +8,13 @@
 
 #include "ambiance/ambiance_def.h"
 #include "ambiance/ambiances_def.h"
+#include "defs/core_def.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/math/color.h"
 #include "engine/mesh/mesh.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
-#include "match/defs/core_def.h"
 #include "toolkit/utils/serializable_dictionary.h"
 #include "toolkit/utils/unique_instance.h"
 

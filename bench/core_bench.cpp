@@ -1,4 +1,4 @@
-// bench-deps: engine_core engine_serial
+// bench-deps: engine_core
 // Engine core figures: template copies, per-frame dispatch, events, routine resumption.
 #include <benchmark/benchmark.h>
 

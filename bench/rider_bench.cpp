@@ -1,4 +1,4 @@
-// bench-deps: match toolkit_audio engine_testing
+// bench-deps: match track_objects engine_testing
 // The rider's figures on a shipped level (twelve sections, the real rider template): its frame
 // update plus one physics step, and the race camera's frame.
 #include <benchmark/benchmark.h>
@@ -7,7 +7,7 @@
 #include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
 #include "engine/testing/alloc_counter.h"
-#include "match/characters/rider_race_fixture.h"
+#include "match/rider_race_fixture.h"
 #include "toolkit/camera_rig/camera_brain.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// bench-deps: app_saved_data
+// bench-deps: profile_saved_data
 // Saved game figures: what the main thread spends per save, loading, and how many file writes
 // a burst of saves costs.
 #include <chrono>
@@ -9,8 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/saved_data/saved_data_controller.h"
 #include "engine/core/core.h"
+#include "profile/saved_data/saved_data_controller.h"
 
 namespace {
 

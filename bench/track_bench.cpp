@@ -6,13 +6,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "defs/core_def.h"
+#include "defs/core_def_provider.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/math/animation_curve.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/mesh_filter.h"
-#include "match/defs/core_def.h"
-#include "match/defs/core_def_provider.h"
 #include "track/curves/trajectory.h"
 #include "track/piste_mesh/trajectory_mesh_generator.h"
 

@@ -1,4 +1,4 @@
-// bench-deps: track_level_builder track_sections engine_testing
+// bench-deps: race_level track_sections engine_testing
 // Level building figures on the shipped content: a new 12-section level, a replay, a streaming
 // frame, and the heap a built level holds.
 #include <benchmark/benchmark.h>
@@ -6,8 +6,8 @@
 
 #include "engine/core/core.h"
 #include "engine/testing/alloc_counter.h"
+#include "race/level/standalone_level.h"
 #include "toolkit/pooling/transform_extensions.h"
-#include "track/level_builder/standalone_level.h"
 #include "track/sections/spawn_pos.h"
 
 namespace {

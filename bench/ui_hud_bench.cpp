@@ -1,4 +1,4 @@
-// bench-deps: ui_hud ambiance meta_upgrades engine_testing
+// bench-deps: ui_hud engine_testing
 // The race screen's frame, headless: the shipped interface over a running race whose rider
 // changes speed, distance and fuel every frame (counters re-text, gauges and the needle move)
 // while a hundred coins fly into the counter; the canvases' layout and draw list included.

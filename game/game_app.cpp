@@ -30,8 +30,8 @@
 #include "game/game_scene.h"
 #include "game/window_shortcuts.h"
 #include "match/core_controller.h"
-#include "meta/upgrades/upgradable_controller.h"
-#include "ui/framework/root/ui_root_controller.h"
+#include "profile/upgrades/upgradable_controller.h"
+#include "ui/root/ui_root_controller.h"
 
 using namespace eng;
 

@@ -4,8 +4,7 @@
 #include "ambiance/register_ambiance.h"
 #include "app/controller/app_controller.h"
 #include "app/controller/register_app_controller.h"
-#include "app/saved_data/register_app_saved_data.h"
-#include "app/zindle/register_zindle.h"
+#include "defs/register_defs.h"
 #include "engine/animation/animation_components.h"
 #include "engine/audio/audio.h"
 #include "engine/core/core.h"
@@ -17,15 +16,16 @@
 #include "game/camera_pose_keeper.h"
 #include "game/focus_pause.h"
 #include "game/game_music.h"
-#include "match/characters/register_match_characters.h"
 #include "match/core_controller.h"
-#include "match/defs/register_match_defs.h"
 #include "match/register_match.h"
-#include "match/yields/register_match_yields.h"
-#include "match/yields/yields_art.h"
-#include "meta/upgrades/register_meta_upgrades.h"
-#include "meta/upgrades/upgradable_controller.h"
-#include "rider/camera/register_rider_camera.h"
+#include "profile/saved_data/register_profile_saved_data.h"
+#include "profile/upgrades/register_profile_upgrades.h"
+#include "profile/upgrades/upgradable_controller.h"
+#include "profile/zindle/register_zindle.h"
+#include "race/camera/register_race_camera.h"
+#include "race/characters/register_race_characters.h"
+#include "race/yields/register_race_yields.h"
+#include "race/yields/yields_art.h"
 #include "rider/movement/register_rider_movement.h"
 #include "rider/skin/register_rider_skin.h"
 #include "rider/skin/skin_meshes.h"
@@ -37,6 +37,7 @@
 #include "toolkit/fx/register_fx.h"
 #include "toolkit/localization/register_localization.h"
 #include "toolkit/pooling/register_pooling.h"
+#include "toolkit/ui/ui_sprites.h"
 #include "toolkit/utils/register_toolkit_utils.h"
 #include "track/curves/register_track_curves.h"
 #include "track/level_builder/register_track_level_builder.h"
@@ -45,12 +46,11 @@
 #include "track/piste_mesh/register_track_piste_mesh.h"
 #include "track/sections/register_track_sections.h"
 #include "track/sections/track_art.h"
-#include "ui/framework/root/register_ui_framework_root.h"
-#include "ui/framework/root/ui_root_controller.h"
-#include "ui/framework/ui_sprites.h"
 #include "ui/hud/register_ui_hud.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/menus/register_ui_menus.h"
+#include "ui/root/register_ui_root.h"
+#include "ui/root/ui_root_controller.h"
 #include "ui/widgets/register_ui_widgets.h"
 #include "ui/widgets/stars/register_ui_widgets_stars.h"
 
@@ -80,24 +80,24 @@ void RegisterGameTypes() {
   Ovix::MoxaToolkit::RegisterToolkitUtils();
   Ovix::MoxaToolkit::CameraRig::RegisterCameraRigComponents();
   Ovix::MoxaToolkit::Ads::RegisterAds();
-  RegisterMatchDefs();
-  RegisterMatchCharacters();
+  RegisterDefs();
+  RegisterRaceCharacters();
   RegisterMatchComponents();
   RegisterTrackCurves();
   RegisterTrackPisteMesh();
   RegisterTrackSections();
   RegisterTrackLevelBuilder();
   RegisterTrackObjects();
-  RegisterMatchYields();
+  RegisterRaceYields();
   RegisterRiderMovement();
-  RegisterRiderCamera();
+  RegisterRaceCamera();
   RegisterRiderSkinTypes();
   Ambiance::RegisterAmbiance();
-  RegisterAppSavedData();
+  RegisterProfileSavedData();
   RegisterZindle();
-  RegisterMetaUpgrades();
+  RegisterProfileUpgrades();
   RegisterAppController();
-  RegisterUIFrameworkRoot();
+  RegisterUIRoot();
   RegisterUIWidgets();
   RegisterUIWidgetsStars();
   RegisterUIHud();

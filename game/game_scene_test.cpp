@@ -17,9 +17,9 @@
 #include "game/bot/race_bot.h"
 #include "game/focus_pause.h"
 #include "match/core_controller.h"
-#include "meta/upgrades/upgradable_controller.h"
-#include "ui/framework/root/ui_root_controller.h"
+#include "profile/upgrades/upgradable_controller.h"
 #include "ui/menus/ui_confirm_popup.h"
+#include "ui/root/ui_root_controller.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "ambiance/ambiance_controller.h"
+#include "defs/level_skin_set.h"
 #include "engine/core/debug.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/world.h"
-#include "match/defs/level_skin_set.h"
 #include "toolkit/pooling/pooled_object.h"
 #include "toolkit/pooling/pools_manager.h"
 #include "toolkit/pooling/transform_extensions.h"

@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "ambiance/ambiance_controller.h"
+#include "defs/core_def_provider.h"
+#include "defs/level_skin_set.h"
 #include "engine/core/core.h"
 #include "engine/serial/asset.h"
-#include "match/defs/core_def_provider.h"
-#include "match/defs/level_skin_set.h"
-#include "meta/upgrades/upgradable_controller.h"
+#include "profile/upgrades/upgradable_controller.h"
 #include "toolkit/pooling/pooled_object.h"
 #include "toolkit/pooling/pools_manager.h"
 #include "track/level_builder/build_info.h"

@@ -2,7 +2,7 @@
 
 #include "engine/input/input.h"
 #include "match/core_controller.h"
-#include "ui/framework/ui_utils.h"
+#include "toolkit/ui/ui_utils.h"
 
 void InputController::Update() {
   const bool hasTouch = eng::Input::touchCount() > 0;

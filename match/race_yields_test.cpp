@@ -13,12 +13,12 @@
 #include "engine/physics/sphere_collider.h"
 #include "match/core_controller.h"
 #include "match/register_match.h"
-#include "match/yields/finish_line_trigger.h"
-#include "match/yields/sample_target.h"
-#include "meta/upgrades/register_meta_upgrades.h"
-#include "meta/upgrades/upgradable_controller.h"
+#include "profile/upgrades/register_profile_upgrades.h"
+#include "profile/upgrades/upgradable_controller.h"
+#include "race/level/standalone_level.h"
+#include "race/yields/finish_line_trigger.h"
+#include "race/yields/sample_target.h"
 #include "track/curves/bezier.h"
-#include "track/level_builder/standalone_level.h"
 #include "track/sections/track_object_slot.h"
 
 namespace {
@@ -35,7 +35,7 @@ class ShippedRace : public ::testing::Test {
   void SetUp() override {
     eng::Debug::SetStderrEnabled(false);
     RegisterMatchComponents();
-    RegisterMetaUpgrades();
+    RegisterProfileUpgrades();
     ASSERT_TRUE(level.ok());
     eng::GameObject* game = &level.builder().transform().parent()->gameObject();
     for (auto [stat, name, v] :

@@ -1,23 +1,23 @@
 #include "match/register_match.h"
 
 #include "ambiance/ambiance_controller.h"
+#include "defs/register_defs.h"
 #include "engine/core/component_type.h"
 #include "engine/serial/asset.h"
-#include "match/characters/register_match_characters.h"
 #include "match/core_controller.h"
-#include "match/defs/register_match_defs.h"
 #include "match/input_controller.h"
 #include "match/stars_manager.h"
-#include "match/yields/register_match_yields.h"
-#include "rider/camera/register_rider_camera.h"
+#include "race/camera/register_race_camera.h"
+#include "race/characters/register_race_characters.h"
+#include "race/yields/register_race_yields.h"
 #include "rider/movement/register_rider_movement.h"
 
 void RegisterMatchComponents() {
-  RegisterMatchDefs();
-  RegisterMatchCharacters();
+  RegisterDefs();
+  RegisterRaceCharacters();
   RegisterRiderMovement();
-  RegisterRiderCamera();
-  RegisterMatchYields();
+  RegisterRaceCamera();
+  RegisterRaceYields();
   eng::ComponentRegistry::Register<InputController>();
   eng::ComponentRegistry::Register<CoreController>();
   eng::ComponentRegistry::Register<StaticDecor>();

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "match/core_controller.h"
-#include "match/yields/sample_target.h"
+#include "race/yields/sample_target.h"
 
 float StarsManager::Multiplier() {
   if (UpgradableFloatValue* v = scoreMultiplier.get())

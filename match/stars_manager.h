@@ -4,7 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "meta/upgrades/upgradable_float_value.h"
+#include "profile/upgrades/upgradable_float_value.h"
 
 class CoreController;
 

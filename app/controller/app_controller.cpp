@@ -3,11 +3,11 @@
 #include <limits>
 
 #include "app/controller/version_data.h"
-#include "app/zindle/meta_zindle.h"
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
 #include "engine/core/prefs.h"
-#include "meta/upgrades/upgradable_with_skin.h"
+#include "profile/upgrades/upgradable_with_skin.h"
+#include "profile/zindle/meta_zindle.h"
 #include "toolkit/abtests/ab_features_controller.h"
 
 IZindle* AppController::Zindle() const { return zindle ? zindle : MetaZindle::Instance(); }

@@ -10,13 +10,13 @@
 #include "app/controller/debug_function.h"
 #include "app/controller/meta_controller_links.h"
 #include "app/controller/meta_def.h"
-#include "app/saved_data/saved_data_controller.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/reflect_refs.h"
 #include "match/core_controller.h"
-#include "meta/upgrades/upgradable_controller.h"
+#include "profile/saved_data/saved_data_controller.h"
+#include "profile/upgrades/upgradable_controller.h"
 
 class IZindle;
 class UpgradableWithSkin;

@@ -1,13 +1,13 @@
 #pragma once
 #include <cstdint>
 
-#include "app/saved_data/saved_data_controller.h"
-#include "app/saved_data/saved_data_tu.h"
-#include "app/saved_data/saved_data_tu_list.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/reflect_refs.h"
+#include "profile/saved_data/saved_data_controller.h"
+#include "profile/saved_data/saved_data_tu.h"
+#include "profile/saved_data/saved_data_tu_list.h"
 
 namespace eng {
 class GameObject;

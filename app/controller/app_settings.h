@@ -1,7 +1,7 @@
 #pragma once
-#include "app/saved_data/saved_data_controller.h"
 #include "engine/core/object.h"
 #include "engine/core/reflect_refs.h"
+#include "profile/saved_data/saved_data_controller.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/utils/unique_instance.h"
 

@@ -1,5 +1,6 @@
 #include "app/controller/register_app_controller.h"
 
+#include "app/controller/analytics_controller.h"
 #include "app/controller/app_controller.h"
 #include "app/controller/app_inventory_controller.h"
 #include "app/controller/app_settings.h"
@@ -10,6 +11,7 @@
 
 void RegisterAppController() {
   eng::ComponentRegistry::Register<AppController>();
+  eng::ComponentRegistry::Register<AnalyticsController>();
   eng::ComponentRegistry::Register<AppSettings>();
   eng::ComponentRegistry::Register<AppInventoryController>();
   eng::AssetRegistry::Register<MetaDef>();

@@ -14,9 +14,9 @@
 #include "engine/ui/rect_transform.h"
 #include "game/bot/autoplay_input.h"
 #include "match/core_controller.h"
-#include "meta/upgrades/levels_handler.h"
-#include "meta/upgrades/upgradable_controller.h"
-#include "ui/framework/root/ui_root_controller.h"
+#include "profile/upgrades/levels_handler.h"
+#include "profile/upgrades/upgradable_controller.h"
+#include "ui/root/ui_root_controller.h"
 
 namespace {
 constexpr float kDeg = 57.29578f;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "defs/slope_class.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -11,8 +12,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
-#include "match/defs/slope_class.h"
-#include "meta/upgrades/upgradable_controller.h"
+#include "profile/upgrades/upgradable_controller.h"
 #include "rider/skin/character_skin.h"
 #include "toolkit/vibration/vibration_manager.h"
 

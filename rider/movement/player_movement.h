@@ -9,7 +9,7 @@
 #include "engine/math/types.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
-#include "meta/upgrades/upgradable_stat_accessor.h"
+#include "profile/upgrades/upgradable_stat_accessor.h"
 
 class CharacterSkin;
 class LevelsHandler;

@@ -15,7 +15,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_filter.h"
-#include "track/level_builder/standalone_level.h"
+#include "race/level/standalone_level.h"
 #include "track/sections/spawn_pos.h"
 #include "track/sections/track_object_slot.h"
 #include "track/sections/zone_obstacle.h"

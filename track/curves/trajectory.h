@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "defs/core_behaviour.h"
 #include "engine/core/object.h"
-#include "match/defs/core_behaviour.h"
 #include "track/curves/bezier.h"
 #include "track/curves/trajectory_point.h"
 

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "defs/core_def.h"
+#include "defs/core_def_provider.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
-#include "match/defs/core_def.h"
-#include "match/defs/core_def_provider.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "defs/core_behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
-#include "match/defs/core_behaviour.h"
 #include "toolkit/random/seeded_random.h"
 #include "track/sections/section.h"
 

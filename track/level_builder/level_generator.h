@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "defs/core_def.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
-#include "match/defs/core_def.h"
 #include "toolkit/random/seeded_random.h"
 
 // Chooses the section templates of a level: the progression's initial section, the middle

@@ -3,6 +3,6 @@
 #include "track/objects/find_rider.h"
 
 void BoostScript::OnTriggerEnter(eng::Collider& other) {
-  Player* rider = FindRider(other);
-  if (rider && rider->playerMovement) rider->playerMovement->TakeBoost();
+  ITrackRider* rider = FindRider(other);
+  if (rider) rider->TakeBoost();
 }

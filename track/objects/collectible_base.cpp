@@ -3,7 +3,7 @@
 #include "track/objects/find_rider.h"
 
 void CollectibleBase::OnTriggerEnter(eng::Collider& other) {
-  Player* rider = FindRider(other);
+  ITrackRider* rider = FindRider(other);
   CollectibleEffect* e = effect.get();
   if (!rider || !e) return;
   if (!e->CanUse()) return;  // a one-shot already taken

@@ -4,7 +4,7 @@
 // A boost arrow: the rider's arrow boost.
 class CollectibleBoost : public CollectibleEffect {
  public:
-  void ApplyEffect(Player& player) override;
+  void ApplyEffect(ITrackRider& rider) override;
 
   template <class V>
   void Reflect(V& v) {

@@ -8,7 +8,7 @@ class CollectibleCurrency : public CollectibleEffect {
  public:
   int32_t nbrCurrency = 1;
 
-  void ApplyEffect(Player& player) override;
+  void ApplyEffect(ITrackRider& rider) override;
 
   template <class V>
   void Reflect(V& v) {

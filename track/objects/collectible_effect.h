@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/component.h"
 
-class Player;
+class ITrackRider;
 
 // What a pick-up gives. The base gives nothing; the effects below override ApplyEffect. A
 // one-shot effect can be taken once until it is reset or its object is enabled again.
@@ -12,7 +12,7 @@ class CollectibleEffect : public eng::Behaviour {
 
   bool CanUse() const { return !oneShot || !useOneTime; }
 
-  virtual void ApplyEffect(Player& /*player*/) { useOneTime = true; }
+  virtual void ApplyEffect(ITrackRider& /*rider*/) { useOneTime = true; }
   void ResetCollectible() { useOneTime = false; }
 
   void OnEnable() override { useOneTime = false; }

@@ -1,24 +1,19 @@
-#include <algorithm>
-
-#include "match/characters/player.h"
+#include "defs/i_track_rider.h"
 #include "track/objects/collectible_boost.h"
 #include "track/objects/collectible_currency.h"
 #include "track/objects/collectible_fuel.h"
 
-void CollectibleBoost::ApplyEffect(Player& player) {
-  CollectibleEffect::ApplyEffect(player);
-  if (PlayerMovement* m = player.playerMovement.get()) m->TakeBoost();
+void CollectibleBoost::ApplyEffect(ITrackRider& rider) {
+  CollectibleEffect::ApplyEffect(rider);
+  rider.TakeBoost();
 }
 
-void CollectibleCurrency::ApplyEffect(Player& player) {
-  CollectibleEffect::ApplyEffect(player);
-  player.CollectCurrency(nbrCurrency);
+void CollectibleCurrency::ApplyEffect(ITrackRider& rider) {
+  CollectibleEffect::ApplyEffect(rider);
+  rider.CollectCurrency(nbrCurrency);
 }
 
-void CollectibleFuel::ApplyEffect(Player& player) {
-  CollectibleEffect::ApplyEffect(player);
-  PlayerMovement* m = player.playerMovement.get();
-  if (!m) return;
-  const float max = static_cast<float>(m->GetMaxFuel());
-  m->set_currentFuel(std::clamp(m->currentFuel() + nbrFuel, 0.0f, std::max(max, 0.0f)));
+void CollectibleFuel::ApplyEffect(ITrackRider& rider) {
+  CollectibleEffect::ApplyEffect(rider);
+  rider.AddFuel(nbrFuel);
 }

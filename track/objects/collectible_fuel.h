@@ -6,7 +6,7 @@ class CollectibleFuel : public CollectibleEffect {
  public:
   float nbrFuel = 1.0f;
 
-  void ApplyEffect(Player& player) override;
+  void ApplyEffect(ITrackRider& rider) override;
 
   template <class V>
   void Reflect(V& v) {

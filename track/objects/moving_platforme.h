@@ -1,12 +1,12 @@
 #pragma once
 #include <cstdint>
 
+#include "defs/core_behaviour.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/math/animation_curve.h"
 #include "engine/math/types.h"
 #include "engine/physics/rigidbody.h"
-#include "match/defs/core_behaviour.h"
 #include "track/sections/section_object_hooks.h"
 
 class TriggerMovingPlatforme;

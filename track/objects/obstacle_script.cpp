@@ -3,9 +3,9 @@
 #include "track/objects/find_rider.h"
 
 void ObstacleScript::OnTriggerEnter(eng::Collider& other) {
-  Player* rider = FindRider(other);
+  ITrackRider* rider = FindRider(other);
   if (!rider) return;
-  if (slowPlayer && rider->playerMovement) rider->playerMovement->TakeObstacle(gameover);
+  if (slowPlayer) rider->TakeObstacle(gameover);
   // A deadly obstacle stays whole: the race ends against it.
   if (destructible && !gameover) destructible->StartDestruction();
 }

@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "defs/core_def.h"
+#include "defs/core_def_provider.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/mesh_filter.h"
-#include "match/defs/core_def.h"
-#include "match/defs/core_def_provider.h"
 #include "track/curves/trajectory.h"
 #include "track/piste_mesh/trajectory_mesh_generator.h"
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "defs/register_defs.h"
 #include "engine/core/debug.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/world.h"
@@ -12,7 +13,6 @@
 #include "engine/render/render_components.h"
 #include "engine/serial/resources.h"
 #include "engine/testing/temp_dir.h"
-#include "match/defs/register_match_defs.h"
 #include "track/curves/register_track_curves.h"
 #include "track/piste_mesh/register_track_piste_mesh.h"
 #include "track/piste_mesh/trajectory_mesh_generator.h"
@@ -25,7 +25,7 @@ void Write(const std::filesystem::path& file, const std::string& text) {
 }
 
 TEST(PisteTemplate, LoadedSectionsGenerateTheirOwnGround) {
-  RegisterMatchDefs();
+  RegisterDefs();
   eng::RegisterRenderComponents();
   eng::RegisterPhysicsComponents();
   RegisterTrackCurves();

@@ -1,13 +1,13 @@
 // The shared slope rule, tested here with its first user (the piste colours).
-#include "match/defs/slope_class.h"
+#include "defs/slope_class.h"
 
 #include <cmath>
 #include <limits>
 
 #include <gtest/gtest.h>
 
+#include "defs/player_def.h"
 #include "engine/math/mathf.h"
-#include "match/defs/player_def.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "defs/core_def.h"
+#include "defs/slope_class.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/math/animation_curve.h"
 #include "engine/math/mathf.h"
 #include "engine/math/vector3.h"
-#include "match/defs/core_def.h"
-#include "match/defs/slope_class.h"
 #include "track/curves/bezier.h"
 
 using eng::Vector2;

@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "defs/core_behaviour.h"
 #include "engine/core/object.h"
 #include "engine/math/types.h"
 #include "engine/mesh/mesh.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/mesh_filter.h"
-#include "match/defs/core_behaviour.h"
 #include "track/curves/trajectory.h"
 
 namespace eng {

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "defs/core_def.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/mesh/mesh.h"
-#include "match/defs/core_def.h"
 #include "toolkit/random/seeded_random.h"
 #include "track/curves/trajectory.h"
 #include "track/piste_mesh/trajectory_mesh_generator.h"

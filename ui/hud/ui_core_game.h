@@ -4,11 +4,11 @@
 #include "engine/core/reflect_refs.h"
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
-#include "ui/framework/root/ui_menu.h"
 #include "ui/hud/ui_info_player.h"
 #include "ui/hud/ui_level_sections_progression.h"
 #include "ui/menus/ui_confirm_popup.h"
 #include "ui/menus/ui_settings.h"
+#include "ui/root/ui_menu.h"
 #include "ui/widgets/stars/ui_stars_scores.h"
 #include "ui/widgets/ui_incrementable_counter.h"
 

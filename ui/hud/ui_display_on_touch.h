@@ -1,7 +1,7 @@
 #pragma once
+#include "defs/core_def.h"
 #include "engine/animation/animator.h"
 #include "engine/core/reflect_refs.h"
-#include "match/defs/core_def.h"
 
 // A hand over the pointer for screen recordings: shown while the H key is held, and with the
 // definition's showHumanHand it follows the finger and shows while it presses.

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/reflect_refs.h"
-#include "ui/framework/root/ui_menu.h"
 #include "ui/hud/ui_screen_end.h"
+#include "ui/root/ui_menu.h"
 
 // The end screen of a lost race.
 class UIGameOver : public UIMenu {

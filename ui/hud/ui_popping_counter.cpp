@@ -6,7 +6,7 @@
 #include "engine/core/time.h"
 #include "toolkit/pooling/pools_manager.h"
 #include "toolkit/random/moxa_random.h"
-#include "ui/framework/ui_utils.h"
+#include "toolkit/ui/ui_utils.h"
 
 using Ovix::MoxaToolkit::MoxaRandom;
 using Ovix::MoxaToolkit::Pooling::PoolsManager;

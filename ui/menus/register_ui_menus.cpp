@@ -1,7 +1,6 @@
 #include "ui/menus/register_ui_menus.h"
 
 #include "engine/core/component_type.h"
-#include "ui/framework/root/register_ui_framework_root.h"
 #include "ui/menus/button_click_sound.h"
 #include "ui/menus/button_sounds_controller.h"
 #include "ui/menus/ui_confirm_popup.h"
@@ -9,10 +8,11 @@
 #include "ui/menus/ui_settings.h"
 #include "ui/menus/ui_upgrade_item.h"
 #include "ui/menus/ui_upgrade_menu.h"
+#include "ui/root/register_ui_root.h"
 #include "ui/widgets/register_ui_widgets.h"
 
 void RegisterUIMenus() {
-  RegisterUIFrameworkRoot();
+  RegisterUIRoot();
   RegisterUIWidgets();
   eng::ComponentRegistry::Register<UIConfirmPopup>();
   eng::ComponentRegistry::Register<UISettings>();

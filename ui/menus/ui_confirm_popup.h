@@ -4,7 +4,7 @@
 #include "engine/core/event.h"
 #include "engine/core/reflect_refs.h"
 #include "engine/ui/button.h"
-#include "ui/framework/root/ui_menu.h"
+#include "ui/root/ui_menu.h"
 
 // The yes/no popup. The caller gives what to do on each answer; the cancel button shows only
 // when there is a cancel action, but the back key always cancels.

@@ -3,9 +3,9 @@
 #include "engine/core/reflect_refs.h"
 #include "engine/core/routine.h"
 #include "engine/ui/button.h"
-#include "ui/framework/root/ui_menu.h"
 #include "ui/menus/ui_settings.h"
 #include "ui/menus/ui_upgrade_menu.h"
+#include "ui/root/ui_menu.h"
 #include "ui/widgets/text_wrapper.h"
 #include "ui/widgets/ui_incrementable_counter.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/reflect_refs.h"
 #include "engine/ui/toggle.h"
-#include "ui/framework/root/ui_menu.h"
+#include "ui/root/ui_menu.h"
 #include "ui/widgets/text_wrapper.h"
 
 // The settings popup: vibration, sound and music switches kept in AppSettings, the version,

@@ -1,7 +1,7 @@
 #include "ui/menus/ui_upgrade_item.h"
 
 #include "engine/core/game_object.h"
-#include "meta/upgrades/upgradable_controller.h"
+#include "profile/upgrades/upgradable_controller.h"
 #include "toolkit/localization/localization_manager.h"
 #include "ui/menus/ui_upgrade_menu.h"
 

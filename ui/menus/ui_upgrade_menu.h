@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "app/saved_data/saved_data_controller.h"
 #include "engine/core/reflect_refs.h"
 #include "engine/core/transform.h"
-#include "meta/upgrades/upgradable_controller.h"
+#include "profile/saved_data/saved_data_controller.h"
+#include "profile/upgrades/upgradable_controller.h"
 #include "ui/menus/ui_upgrade_item.h"
 
 // The upgrade panel of the main menu: one row per statistic in play (the fixed ones, then the

@@ -1,7 +1,7 @@
 #pragma once
 #include "app/controller/app_controller.h"
-#include "app/zindle/i_zindle.h"
-#include "app/zindle/meta_zindle.h"
+#include "profile/zindle/i_zindle.h"
+#include "profile/zindle/meta_zindle.h"
 
 // The SDK door a screen talks to: the application's own (tests set one), else the scene's.
 inline IZindle* ZindleOf(const AppController* app) {

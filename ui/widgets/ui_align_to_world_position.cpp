@@ -1,7 +1,7 @@
 #include "ui/widgets/ui_align_to_world_position.h"
 
 #include "engine/core/game_object.h"
-#include "ui/framework/ui_utils.h"
+#include "toolkit/ui/ui_utils.h"
 
 namespace Ovix::MoxaToolkit::UI {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
-#include "ui/framework/ui_utils.h"
+#include "toolkit/ui/ui_utils.h"
 
 namespace Ovix::MoxaToolkit::UI {
 

@@ -22,10 +22,10 @@
 #include "engine/ui/ui_components.h"
 #include "toolkit/audio/register_audio.h"
 #include "toolkit/audio/sound_bank.h"
-#include "ui/framework/register_ui_framework.h"
-#include "ui/framework/ui_menu_base.h"
-#include "ui/framework/ui_menus_controller.h"
-#include "ui/framework/ui_sprites.h"
+#include "toolkit/ui/register_toolkit_ui.h"
+#include "toolkit/ui/ui_menu_base.h"
+#include "toolkit/ui/ui_menus_controller.h"
+#include "toolkit/ui/ui_sprites.h"
 #include "ui/widgets/register_ui_widgets.h"
 #include "ui/widgets/stars/register_ui_widgets_stars.h"
 #include "ui/widgets/stars/ui_stars_scores.h"
@@ -38,7 +38,7 @@ void RegisterAll() {
   eng::RegisterUIComponents();
   eng::RegisterAnimationComponents();
   Ovix::MoxaToolkit::RegisterAudioTypes();
-  RegisterUIFramework();
+  RegisterToolkitUI();
   RegisterUIWidgets();
   RegisterUIWidgetsStars();
 }

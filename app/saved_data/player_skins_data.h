@@ -1,6 +1,0 @@
-#pragma once
-#include "app/saved_data/customizables_data_base.h"
-#include "app/saved_data/player_skin_data.h"
-
-// The skins owned and the selected one.
-struct PlayerSkinsData : CustomizablesDataBase<PlayerSkinData> {};

@@ -1,4 +1,0 @@
-#pragma once
-
-// Registers the saved-data component type by name for scene files.
-void RegisterAppSavedData();

@@ -1,9 +1,0 @@
-#pragma once
-#include "app/saved_data/saved_data.h"
-#include "toolkit/inventory/saved_data_controller.h"
-
-// The game's saved-data controller: the initial record is a freshly constructed SavedData.
-class SavedDataController : public Ovix::MoxaToolkit::Inventory::SavedDataController<SavedData> {
- protected:
-  void FillInitialData(::SavedData&) override {}
-};

@@ -1,4 +1,0 @@
-#pragma once
-
-// Component types of the racers, for the loaders.
-void RegisterMatchCharacters();

@@ -1,0 +1,320 @@
+// The rider on a shipped level (level 10, twelve sections), driven only by touches read by the
+// input controller, as a player rides it.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include "engine/debuggui/debug_gui.h"
+#include "engine/testing/alloc_counter.h"
+#include "match/rider_race_fixture.h"
+#include "rider/movement/rider_debug_panel.h"
+
+namespace {
+
+using rider_testing::RaceScene;
+constexpr int64_t kLevel = 10;
+const eng::Vector2 kFinger{540, 600};
+
+class RiderRace : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::Debug::SetStderrEnabled(false);
+    if (race) {                   // a second race in the same test: the first scene goes
+      race->input->StopScript();  // its decisions may look at the last case's locals
+      eng::Destroy(race->game);
+      world.Run(1);
+      judged.clear();
+    } else {
+      rider_testing::PrepareRaceWorld(world);
+    }
+    race = std::make_unique<RaceScene>(world);
+    ASSERT_TRUE(race->ok());
+    ASSERT_TRUE(race->StartRace(kLevel));
+    m = race->Movement();
+    m->onTriggetActionOnGround.Add([this](const std::string& text, bool good) {
+      judged.push_back(text);
+      EXPECT_EQ(good, text == "Perfect");
+    });
+  }
+  void TearDown() override { eng::Debug::SetStderrEnabled(true); }
+
+  // The effect copies playing in the race's container, by template name.
+  int PlayingEffects(const std::string& name) const {
+    int n = 0;
+    for (auto* fx : race->core->dynamicCont->gameObject().GetComponentsInChildren<Ovix::MoxaToolkit::FX>())
+      if (fx->gameObject().name().rfind(name, 0) == 0) ++n;
+    return n;
+  }
+  // Frames until pred() holds or the race ends (or a cap); returns frames run.
+  template <class Pred>
+  int RunUntil(Pred pred, int cap = 60 * 20) {
+    int f = 0;
+    while (f < cap && race->Racing() && !pred()) {
+      world.Run(1);
+      ++f;
+    }
+    return f;
+  }
+
+  eng::World world{eng::WorldConfig{.contentDir = rider_testing::ContentDir(), .seed = 1}};
+  eng::LogCapture log;
+  std::unique_ptr<RaceScene> race;
+  PlayerMovement* m = nullptr;
+  std::vector<std::string> judged;
+};
+
+TEST_F(RiderRace, HoldingOnTheGroundAtTheStartGivesNoSpeedAndTheReleaseJumps) {
+  // The template and the level loaded whole.
+  EXPECT_EQ(log.Count(eng::LogType::Error), 0);
+  EXPECT_EQ(log.Count(eng::LogType::Warning), 0);
+  const float fuel = m->currentFuel();
+  EXPECT_EQ(fuel, 3);  // the shipped fuel table at level 0
+  race->Play(eng::InputScript().Down(0, kFinger).Up(120));
+  world.Run(110);
+  EXPECT_EQ(m->currentSpeed(), 0);
+  EXPECT_FALSE(m->isDiving());
+  EXPECT_TRUE(m->isGrounded());
+  EXPECT_EQ(m->currentFuel(), fuel);
+  world.Run(30);  // released: a jump that costs its fuel
+  EXPECT_FLOAT_EQ(m->currentFuel(), fuel - m->fuelConsoJump);
+  EXPECT_FALSE(m->isGrounded());
+  EXPECT_GT(race->Rider()->GetComponent<eng::Rigidbody>()->velocity().y, 0);
+}
+
+TEST_F(RiderRace, AJumpDivedOntoADownslopeIsPerfectAndBoosts) {
+  const float z = race->FindStretch(m->startPosZ, 30, [](float a) { return a < -16; });
+  ASSERT_GT(z, 0) << "the level has a long downslope";
+  race->Place(z, 0.02f, 12);
+  world.Run(2);
+  // Tap to jump, then hold: the dive starts once high enough and goes on to the landing.
+  race->Play(eng::InputScript().Down(0, kFinger).Up(3).Down(6, kFinger).Up(150));
+  RunUntil([&] { return !judged.empty(); }, 150);
+  ASSERT_EQ(judged, (std::vector<std::string>{"Perfect"}));
+  EXPECT_STREQ(m->lastLandingResult(), "Perfect");
+  EXPECT_LT(m->lastLandingAngle(), race->def->player.perfectAngleThreshold);
+  EXPECT_TRUE(m->inBoost());
+  const float landed = m->currentSpeed();
+  world.Run(30);
+  EXPECT_GT(m->currentSpeed(), landed);  // the boost adds on top of the ground dive
+
+  // The debug GUI's "Rider" window shows it.
+  auto* panel = race->Rider()->GetComponent<RiderDebugPanel>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->registered());
+  eng::DebugGui& gui = eng::DebugGui::Of(world);
+  gui.SetVisible(true);
+  gui.DrawFrame();
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  ImGui::SetCurrentContext(gui.context());
+  ImGuiWindow* window = ImGui::FindWindowByName("Rider");
+  EXPECT_NE(window, nullptr);
+  if (window) {
+    EXPECT_TRUE(window->WasActive || window->Active);
+  }
+  ImGui::SetCurrentContext(previous);
+  race->core->Prewarmup();  // the clean-up takes the rider and its window away
+  world.Run(1);
+  gui.DrawFrame();
+}
+
+TEST_F(RiderRace, AJumpLandedOnAClimbIsBadAndCostsSpeed) {
+  const float z = race->FindStretch(m->startPosZ, 12, [](float a) { return a > 12; });
+  ASSERT_GT(z, 0) << "the level has a climb";
+  race->Place(z, 0.02f, 6);
+  world.Run(2);
+  race->Play(eng::InputScript().Tap(0, kFinger));
+  RunUntil([&] { return !judged.empty(); }, 120);
+  ASSERT_EQ(judged, (std::vector<std::string>{"Bad"}));
+  EXPECT_GT(m->lastLandingAngle(), race->def->player.loseAngleThreshold);
+  EXPECT_FALSE(m->inBoost());
+  EXPECT_LE(m->currentSpeed(), 6 - m->diveSpeedLoss);
+}
+
+TEST_F(RiderRace, AShortHopIsNotJudgedEvenOnAPerfectSlope) {
+  const float z = race->FindStretch(m->startPosZ, 30, [](float a) { return a < -16; });
+  ASSERT_GT(z, 0);
+  race->Place(z, 0.02f, 12);
+  world.Run(10);
+  race->Place(z + 3, 0.9f, 12);  // a bump throws it off the ground for a moment
+  race->Rider()->GetComponent<eng::Rigidbody>()->set_velocity(eng::Vector3(0, -6, 0));
+  world.Run(90);
+  EXPECT_TRUE(m->isGrounded());
+  EXPECT_TRUE(judged.empty());
+  EXPECT_STREQ(m->lastLandingResult(), "");
+  EXPECT_FALSE(m->inBoost());
+}
+
+TEST_F(RiderRace, ATouchBegunBeforeTheStartReachesTheRiderOnlyFromItsMovesOn) {
+  race->core->Prewarmup();
+  race->core->Warmup(kLevel, 0);
+  world.Run(2);
+  m = race->Movement();
+  Player* rider = race->Rider();
+  race->Play(eng::InputScript().Down(0, kFinger).Up(40));
+  world.Run(10);  // held behind the menu
+  race->core->Go();
+  const float fuel = m->currentFuel();
+  world.Run(20);
+  EXPECT_EQ(rider->startScreenPos, eng::Vector3(0));  // no touch-down
+  EXPECT_EQ(rider->lastScreenPos, eng::Vector3(kFinger.x, kFinger.y, 0));
+  world.Run(20);  // the release jumps
+  EXPECT_FLOAT_EQ(m->currentFuel(), fuel - m->fuelConsoJump);
+}
+
+TEST_F(RiderRace, OnlyTheFirstTouchIsFollowed) {
+  const float fuel = m->currentFuel();
+  race->Play(eng::InputScript().Down(0, kFinger).Down(5, {900, 900}, 1).Up(10, 1).Up(30));
+  world.Run(25);
+  EXPECT_EQ(m->currentFuel(), fuel);  // the second finger's release is not a jump
+  EXPECT_EQ(race->Rider()->lastScreenPos, eng::Vector3(kFinger.x, kFinger.y, 0));
+  world.Run(10);
+  EXPECT_FLOAT_EQ(m->currentFuel(), fuel - m->fuelConsoJump);
+}
+
+TEST_F(RiderRace, ADiveGoesOnAfterTouchDownWhileHeldAndAReleaseInTheAirJustEndsIt) {
+  const float z = race->FindStretch(m->startPosZ, 30, [](float a) { return a < -16; });
+  ASSERT_GT(z, 0);
+  race->Place(z, 0.02f, 10);
+  world.Run(2);
+  race->Play(eng::InputScript().Tap(0, kFinger).Down(6, kFinger).Up(900));
+  RunUntil([&] { return m->isDiving(); }, 60);
+  ASSERT_TRUE(m->isDiving());
+  int down = 0;
+  RunUntil([&] { return (down = m->isGrounded() ? down + 1 : 0) == 20; }, 600);
+  ASSERT_EQ(down, 20);  // on the ground, finger still down
+  const float fuel = m->currentFuel(), speed = m->currentSpeed();
+  world.Run(30);
+  EXPECT_TRUE(m->isDiving());
+  EXPECT_LT(m->currentFuel(), fuel);
+  EXPECT_GT(m->currentSpeed(), speed);
+
+  // Next jump: released in the air, the dive stops and nothing is spent on a jump.
+  race->Play(eng::InputScript().Up(0).Tap(2, kFinger).Down(8, kFinger).Up(40));
+  RunUntil([&] { return m->isDiving() && !m->isGrounded(); }, 60);
+  RunUntil([&] { return !m->isDiving(); }, 60);
+  EXPECT_FALSE(m->isGrounded());
+  const float left = m->currentFuel();
+  world.Run(10);
+  EXPECT_EQ(m->currentFuel(), left);
+  EXPECT_FALSE(m->isDiving());
+}
+
+// What the track's objects call on a racing rider.
+TEST_F(RiderRace, PickUpsBoostsAndObstaclesActOnTheRacingRider) {
+  m->AddFuel(100);
+  EXPECT_EQ(m->currentFuel(), static_cast<float>(m->GetMaxFuel()));  // filled to the maximum
+  EXPECT_FLOAT_EQ(m->ratioFuel(), 1);
+
+  m->set_currentSpeed(20);
+  m->TakeObstacle(false);
+  EXPECT_FLOAT_EQ(m->currentSpeed(), 20 - m->diveSpeedLossObstacle);
+  m->TakeObstacle(false);  // still protected
+  EXPECT_FLOAT_EQ(m->currentSpeed(), 20 - m->diveSpeedLossObstacle);
+  world.Run(static_cast<int>(m->coyoteTimeObstacle * 60) + 2);
+  EXPECT_FALSE(m->isSlowedByObstacle);
+  const float before = m->currentSpeed();
+  m->TakeObstacle(false);
+  EXPECT_NEAR(m->currentSpeed(), before - m->diveSpeedLossObstacle, 1e-4f);
+  EXPECT_TRUE(race->Racing());
+
+  // Arrows restart their timer, add to a perfect boost, and never pass max + speedMaxAdd.
+  m->TakeBoost();
+  world.Run(60);
+  m->TakeBoost();
+  EXPECT_FLOAT_EQ(m->boostArrowTimer, m->BoostArrowDuration);
+  m->InpulseBoostPerfectPlayer();
+  EXPECT_TRUE(m->isBoostArrowActive && m->isBoostPerfectActive);
+  m->set_currentSpeed(m->GetMaxSpeedGlobal() - 0.5f);
+  world.Run(30);
+  EXPECT_FLOAT_EQ(m->currentSpeed(), m->GetMaxSpeedGlobal());
+  world.Run(200);  // boosts over: back down towards the base maximum, even if diving
+  EXPECT_FALSE(m->inBoost());
+  EXPECT_LT(m->currentSpeed(), m->GetMaxSpeedGlobal());
+}
+
+TEST_F(RiderRace, OutOfFuelAndSpeedEndsTheRace) {
+  // diveFrames: a first jump dived that long, leaving a fraction of a jump in the tank; then a
+  // tap (no dive, no speed, one jump's fuel) each time the rider has been down a moment.
+  for (int diveFrames : {0, 40}) {
+    SCOPED_TRACE(diveFrames);
+    SetUp();
+    bool water = false;
+    m->onGameOverWater.Add([&] { water = true; });
+    int grounded = 0, frame = 0;
+    race->Play([&](int64_t) {
+      ++frame;
+      if (diveFrames > 0 && frame < diveFrames + 8) return frame < 3 || frame > 6;  // tap, then hold in the air
+      grounded = m->isGrounded() ? grounded + 1 : 0;
+      return grounded == 20;
+    });
+    const int frames = RunUntil([] { return false; }, 60 * 60);
+    EXPECT_LT(frames, 60 * 60);
+    EXPECT_FALSE(water);
+    EXPECT_EQ(race->events, (std::vector<std::string>{"gameOver"}));
+    EXPECT_TRUE(race->core->GameStateMachine.CurrentState() == &race->core->GS_GAME_OVER);
+    EXPECT_FALSE(m->canMove());
+    EXPECT_TRUE(race->Rider()->GetComponent<eng::Rigidbody>()->isKinematic());
+    EXPECT_LE(m->currentSpeed(), 0.05f);
+    if (diveFrames == 0)
+      EXPECT_EQ(m->currentFuel(), 0);
+    else  // stopped on the ground, it can neither jump nor dive any more
+      EXPECT_GT(m->currentFuel(), 0);
+    EXPECT_LT(m->currentFuel(), m->fuelConsoJump);
+  }
+}
+
+TEST_F(RiderRace, FallingBelowTheWaterHeightEndsTheRace) {
+  bool water = false;
+  m->onGameOverWater.Add([&] { water = true; });
+  // Off the side of the piste: nothing under the rider until the water.
+  eng::Transform& t = race->Rider()->transform();
+  t.set_position(t.position() + eng::Vector3(60, 0, 0));
+  RunUntil([] { return false; }, 60 * 30);
+  EXPECT_TRUE(water);
+  EXPECT_FALSE(race->Racing());
+  EXPECT_EQ(race->events, (std::vector<std::string>{"gameOver"}));
+  EXPECT_LT(t.position().y, m->fallYThreshold + 1);
+  EXPECT_EQ(PlayingEffects("FxWater"), 1);
+  EXPECT_EQ(log.Count(eng::LogType::Error), 0);
+  EXPECT_FALSE(race->Rider()->character->CurrentSkin()->gameObject().activeSelf());
+}
+
+TEST_F(RiderRace, ADeadlyObstacleEndsTheRace) {
+  race->Play(eng::InputScript().Tap(0, kFinger));
+  world.Run(20);
+  m->TakeObstacle(true);
+  EXPECT_FALSE(race->Racing());
+  EXPECT_EQ(PlayingEffects("FxExplode"), 1);
+  EXPECT_EQ(log.Count(eng::LogType::Error), 0);
+  EXPECT_EQ(race->events, (std::vector<std::string>{"gameOver"}));
+  EXPECT_FALSE(m->canMove());
+  EXPECT_FALSE(race->Rider()->character->CurrentSkin()->gameObject().activeSelf());
+  const eng::Vector3 at = race->Rider()->transform().position();
+  world.Run(30);  // stopped where it was hit
+  EXPECT_EQ(race->Rider()->transform().position(), at);
+}
+
+// The rider's own frame and physics-step work allocates nothing while it races, jumps, dives
+// and lands (the debug text under showDebug aside).
+TEST_F(RiderRace, TheRidersFrameAndPhysicsStepAllocateNothing) {
+  race->Play([this](int64_t f) { return m->isGrounded() ? f % 40 < 30 : true; });
+  world.Run(120);  // everything warmed up: pools, first landings
+  Player* rider = race->Rider();
+  int64_t allocations = 0;
+  for (int i = 0; i < 600 && race->Racing(); ++i) {
+    world.Run(1);
+    eng::testing::AllocationCounter count;
+    rider->Update();
+    m->FixedUpdate();
+    m->TryDiving(true);
+    allocations += count.allocations();
+  }
+  EXPECT_EQ(allocations, 0);
+  EXPECT_TRUE(race->Racing());
+}
+
+}  // namespace

@@ -1,4 +1,0 @@
-#pragma once
-
-// Registers the yields' component types (process-wide, idempotent).
-void RegisterMatchYields();

@@ -1,6 +1,0 @@
-#include "match/yields/score_controller.h"
-
-void ScoreController::IncScore(int64_t inc, eng::GameObject* obj, ScoreType type) {
-  score_ += inc;
-  onScore.Invoke(static_cast<int32_t>(inc), obj, type);
-}

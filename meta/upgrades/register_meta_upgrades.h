@@ -1,4 +1,0 @@
-#pragma once
-
-// Registers the upgrade definitions and components by name for content and scene files.
-void RegisterMetaUpgrades();

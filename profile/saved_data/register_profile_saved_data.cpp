@@ -1,0 +1,6 @@
+#include "profile/saved_data/register_profile_saved_data.h"
+
+#include "engine/core/component_type.h"
+#include "profile/saved_data/saved_data_controller.h"
+
+void RegisterProfileSavedData() { eng::ComponentRegistry::Register<SavedDataController>(); }

@@ -1,0 +1,19 @@
+#include "profile/upgrades/register_profile_upgrades.h"
+
+#include "engine/core/component_type.h"
+#include "engine/serial/asset.h"
+#include "profile/upgrades/upgradable_active_at_level.h"
+#include "profile/upgrades/upgradable_controller.h"
+#include "profile/upgrades/upgradable_def.h"
+#include "profile/upgrades/upgradable_float_value.h"
+#include "profile/upgrades/upgradable_stat.h"
+#include "profile/upgrades/upgradable_with_skin.h"
+
+void RegisterProfileUpgrades() {
+  eng::AssetRegistry::Register<UpgradableStat>();
+  eng::AssetRegistry::Register<UpgradableDef>();
+  eng::AssetRegistry::Register<UpgradableWithSkin>();
+  eng::ComponentRegistry::Register<UpgradableController>();
+  eng::ComponentRegistry::Register<UpgradableActiveAtLevel>();
+  eng::ComponentRegistry::Register<UpgradableFloatValue>();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the upgrade definitions and components by name for content and scene files.
+void RegisterProfileUpgrades();

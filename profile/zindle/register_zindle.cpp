@@ -1,0 +1,6 @@
+#include "profile/zindle/register_zindle.h"
+
+#include "engine/core/component_type.h"
+#include "profile/zindle/meta_zindle.h"
+
+void RegisterZindle() { eng::ComponentRegistry::Register<MetaZindle>(); }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Component types of the race camera and time, for the loaders.
+void RegisterRaceCamera();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Component types of the racers, for the loaders.
+void RegisterRaceCharacters();

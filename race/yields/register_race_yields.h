@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the yields' component types (process-wide, idempotent).
+void RegisterRaceYields();

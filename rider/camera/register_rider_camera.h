@@ -1,4 +1,0 @@
-#pragma once
-
-// Component types of the race camera and time, for the loaders.
-void RegisterRiderCamera();

@@ -1,0 +1,15 @@
+#include "toolkit/ui/register_toolkit_ui.h"
+
+#include "engine/core/component_type.h"
+#include "toolkit/ui/ui_input_blocker.h"
+#include "toolkit/ui/ui_menu_base.h"
+#include "toolkit/ui/ui_menu_hide_button.h"
+#include "toolkit/ui/ui_menus_controller.h"
+
+void RegisterToolkitUI() {
+  using namespace Ovix::MoxaToolkit::UI;
+  eng::ComponentRegistry::Register<UIInputBlocker>();
+  eng::ComponentRegistry::Register<UIMenuBase>();
+  eng::ComponentRegistry::Register<UIMenusController>();
+  eng::ComponentRegistry::Register<UIMenuHideButton>();
+}

@@ -1,4 +1,0 @@
-#pragma once
-
-// Component types of the menu framework, for the loaders.
-void RegisterUIFramework();

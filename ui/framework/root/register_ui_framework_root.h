@@ -1,4 +1,0 @@
-#pragma once
-
-// Component types of the game's screens framework (UIMenu, UIRootController), for the loaders.
-void RegisterUIFrameworkRoot();
