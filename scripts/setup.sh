@@ -3,7 +3,7 @@
 set -euo pipefail
 PKGS=(build-essential cmake pkg-config ccache libsdl2-dev libepoxy-dev libbullet-dev
   libglm-dev nlohmann-json3-dev libimgui-dev libstb-dev fonts-dejavu-core libgtest-dev
-  libgmock-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri libegl-mesa0 xdotool clang-format)
+  libgmock-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri libegl-mesa0 xdotool clang-format python3)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
