@@ -74,6 +74,7 @@ std::unique_ptr<GlProgram> GlProgram::Build(const ShaderInfo& info, bool gles, s
     if (prop.type == ShaderPropertyType::Texture) {
       b.unit = unit++;
       b.scaleOffset = p->Location((prop.name + "_ST").c_str());
+      b.bound = p->Location((prop.name + "_On").c_str());
       glUniform1i(loc, b.unit);
     }
     p->properties.push_back(b);

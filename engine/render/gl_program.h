@@ -33,6 +33,8 @@ class GlProgram {
     GLint location;
     GLint scaleOffset;  // <name>_ST for textures
     int unit;           // texture unit
+    GLint bound = -1;   // <name>_On for textures: 1 when the material sets one, so the shader can
+                        // skip sampling the default white (texture fetches are dear on a CPU rasteriser)
   };
   std::vector<PropertyBinding> properties;
   std::vector<std::pair<std::string, GLint>> keywords;

@@ -103,6 +103,7 @@ struct RenderSystem::Impl {
   std::unique_ptr<Material> defaultParticles;
   std::unique_ptr<Material> defaultTrail;
   std::vector<DrawItem> items;
+  size_t firstTransparent = 0;  // items before it are opaque
   std::vector<StreamVertex> streamVertices;
   std::vector<uint32_t> streamIndices;
   int width = 0, height = 0;
@@ -216,6 +217,7 @@ struct RenderSystem::Impl {
           const Texture2D* t = m ? m->GetTexture(name) : nullptr;
           glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(b.unit));
           glBindTexture(GL_TEXTURE_2D, t ? textures->Get(t) : textures->Builtin(prop.defaultTexture));
+          if (b.bound >= 0) glUniform1f(b.bound, t ? 1.0f : 0.0f);
           if (b.scaleOffset >= 0) {
             Vector2 s = m ? m->GetTextureScale(name) : Vector2(1.0f);
             Vector2 o = m ? m->GetTextureOffset(name) : Vector2(0.0f);
@@ -331,13 +333,15 @@ struct RenderSystem::Impl {
     glUseProgram(p->id());
     glUniformMatrix4fv(p->loc.invViewProj, 1, GL_FALSE, glm::value_ptr(inv));
     BindMaterial(*p, sky);
-    glDisable(GL_DEPTH_TEST);
+    // Drawn after the opaque geometry at the far plane with the depth test on, so only the
+    // pixels nothing covers pay for the sky.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glEnable(GL_DEPTH_TEST);
     ++stats.drawCalls;
   }
 
@@ -423,26 +427,39 @@ struct RenderSystem::Impl {
       items.push_back({p, m, nullptr, first, count, Matrix4x4(1.0f), false, glm::dot(b.center - eye, b.center - eye),
                        m->renderQueue(), 0});
     }
-    // Opaque front to back, grouped by queue, program and material; transparent back to front.
+    // Opaque front to back within a queue, so the depth test rejects hidden pixels before they
+    // are shaded (a software rasteriser pays per shaded pixel, far more than per state change);
+    // transparent back to front.
     std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
       bool ta = a.queue >= kTransparentThreshold, tb = b.queue >= kTransparentThreshold;
       if (ta != tb) return !ta;
       if (!ta) {
         if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.distance != b.distance) return a.distance < b.distance;
         if (a.program != b.program) return a.program < b.program;
-        if (a.material != b.material) return a.material < b.material;
-        return a.distance < b.distance;
+        return a.material < b.material;
       }
       if (a.queue != b.queue) return a.queue < b.queue;
       if (a.distance != b.distance) return a.distance > b.distance;
       return a.sortingOrder < b.sortingOrder;
     });
+    firstTransparent = items.size();
+    for (size_t i = 0; i < items.size(); ++i)
+      if (items[i].queue >= kTransparentThreshold) {
+        firstTransparent = i;
+        break;
+      }
   }
 
   // GL calls only: the driver builds shader variants on first use here (see DriverAllocationScope).
-  void Execute() {
+  void Upload() {
     DriverAllocationScope driverScope;
     if (!streamIndices.empty()) stream->Upload(streamVertices, streamIndices);
+  }
+
+  // Draws items [begin, end) of the sorted list.
+  void Execute(size_t begin, size_t end) {
+    DriverAllocationScope driverScope;
     GlProgram* program = nullptr;
     const Material* material = nullptr;
     GLuint vao = 0;
@@ -450,7 +467,8 @@ struct RenderSystem::Impl {
     int frontFace = -1;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    for (const DrawItem& it : items) {
+    for (size_t i = begin; i < end; ++i) {
+      const DrawItem& it = items[i];
       bool programChanged = it.program != program;
       if (programChanged) {
         program = it.program;
@@ -530,9 +548,11 @@ struct RenderSystem::Impl {
       SetupScene(cam);
       bool sky = false;
       Clear(cam, sky);
-      if (sky) DrawSky(cam);
       Collect(cam);
-      Execute();
+      Upload();
+      Execute(0, firstTransparent);
+      if (sky) DrawSky(cam);
+      Execute(firstTransparent, items.size());
       CallCameraHooks(cam, false);
     }
 

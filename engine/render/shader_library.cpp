@@ -14,14 +14,25 @@ layout(location = 3) in vec4 a_Color;
 uniform mat4 u_Model;
 uniform mat4 u_ViewProj;
 uniform mat3 u_NormalMatrix;
+uniform vec3 u_LightDir;
+uniform vec3 u_LightColor;
+uniform vec3 u_AmbientSky;
+uniform vec3 u_AmbientEquator;
+uniform vec3 u_AmbientGround;
 out vec3 v_WorldPos;
-out vec3 v_Normal;
+out vec3 v_Light;
 out vec2 v_UV;
 out vec4 v_Color;
+// Diffuse light per vertex: the models are low-poly and flat-shaded, so a vertex's light is its
+// face's, and a software rasteriser saves the per-pixel work.
+vec3 AmbientLight(vec3 n) {
+  return n.y >= 0.0 ? mix(u_AmbientEquator, u_AmbientSky, n.y) : mix(u_AmbientEquator, u_AmbientGround, -n.y);
+}
 void main() {
   vec4 wp = u_Model * vec4(a_Position, 1.0);
   v_WorldPos = wp.xyz;
-  v_Normal = u_NormalMatrix * a_Normal;
+  vec3 n = normalize(u_NormalMatrix * a_Normal);
+  v_Light = AmbientLight(n) + u_LightColor * max(dot(n, -u_LightDir), 0.0);
   v_UV = a_UV;
   v_Color = a_Color;
   gl_Position = u_ViewProj * wp;
@@ -32,24 +43,14 @@ void main() {
 // fog factor goes wrong on the long triangles of a piste.
 const char* kFragmentCommon = R"(
 in vec3 v_WorldPos;
-in vec3 v_Normal;
+in vec3 v_Light;
 in vec2 v_UV;
 in vec4 v_Color;
 layout(location = 0) out vec4 o_Color;
 uniform vec3 u_CameraPos;
-uniform vec3 u_LightDir;
-uniform vec3 u_LightColor;
-uniform vec3 u_AmbientSky;
-uniform vec3 u_AmbientEquator;
-uniform vec3 u_AmbientGround;
 uniform vec3 u_FogColor;
 uniform vec3 u_FogParams;
-vec3 AmbientLight(vec3 n) {
-  return n.y >= 0.0 ? mix(u_AmbientEquator, u_AmbientSky, n.y) : mix(u_AmbientEquator, u_AmbientGround, -n.y);
-}
-vec3 ApplyLight(vec3 albedo, vec3 n) {
-  return albedo * (AmbientLight(n) + u_LightColor * max(dot(n, -u_LightDir), 0.0));
-}
+vec3 ApplyLight(vec3 albedo) { return albedo * v_Light; }
 float FogFactor() {
   if (u_FogParams.z < 0.5) return 1.0;
   float d = distance(v_WorldPos, u_CameraPos);
@@ -67,11 +68,18 @@ uniform vec4 _ColorAdd;
 uniform vec4 _EmissionColor;
 uniform sampler2D _EmissionMap;
 uniform vec4 _EmissionMap_ST;
+uniform float _MainTex_On;
+uniform float _EmissionMap_On;
 uniform float u_Emission;
 void main() {
-  vec4 albedo = texture(_MainTex, TexUV(_MainTex_ST)) * _Color * v_Color;
-  vec3 c = ApplyLight(albedo.rgb, normalize(v_Normal)) + _ColorAdd.rgb;
-  c += u_Emission * _EmissionColor.rgb * texture(_EmissionMap, TexUV(_EmissionMap_ST)).rgb;
+  vec4 albedo = _Color * v_Color;
+  if (_MainTex_On > 0.5) albedo *= texture(_MainTex, TexUV(_MainTex_ST));
+  vec3 c = ApplyLight(albedo.rgb) + _ColorAdd.rgb;
+  if (u_Emission > 0.5) {
+    vec3 e = _EmissionColor.rgb;
+    if (_EmissionMap_On > 0.5) e *= texture(_EmissionMap, TexUV(_EmissionMap_ST)).rgb;
+    c += e;
+  }
   o_Color = vec4(ApplyFog(c), albedo.a);
 }
 )";
@@ -81,8 +89,10 @@ uniform vec4 _Color;
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
 uniform vec4 _ColorAdd;
+uniform float _MainTex_On;
 void main() {
-  vec4 c = texture(_MainTex, TexUV(_MainTex_ST)) * _Color * v_Color;
+  vec4 c = _Color * v_Color;
+  if (_MainTex_On > 0.5) c *= texture(_MainTex, TexUV(_MainTex_ST));
   o_Color = vec4(ApplyFog(c.rgb + _ColorAdd.rgb), c.a);
 }
 )";
@@ -101,16 +111,26 @@ uniform vec4 _BadTex_ST;
 uniform vec4 _BadColor;
 uniform vec4 _ColorAdd;
 uniform vec4 _EmissionColor;
+uniform float _GoodTex_On;
+uniform float _NormTex_On;
+uniform float _BadTex_On;
 uniform float u_Emission;
 void main() {
   vec3 w = max(v_Color.rgb, vec3(0.0));
   float s = w.r + w.g + w.b;
   w = s > 0.0001 ? w / s : vec3(0.0, 1.0, 0.0);
-  vec4 albedo = texture(_GoodTex, TexUV(_GoodTex_ST)) * _GoodColor * w.r +
-                texture(_NormTex, TexUV(_NormTex_ST)) * _NormColor * w.g +
-                texture(_BadTex, TexUV(_BadTex_ST)) * _BadColor * w.b;
-  albedo *= _Color;
-  vec3 c = ApplyLight(albedo.rgb, normalize(v_Normal)) + _ColorAdd.rgb + u_Emission * _EmissionColor.rgb;
+  // A set whose weight is nil here costs no fetch. The gradients are taken before the branches,
+  // where every pixel of a quad still runs, so the mip level stays defined inside them.
+  vec4 good = _GoodColor, norm = _NormColor, bad = _BadColor;
+  vec2 dx = dFdx(v_UV), dy = dFdy(v_UV);
+  if (_GoodTex_On > 0.5 && w.r > 0.001)
+    good *= textureGrad(_GoodTex, TexUV(_GoodTex_ST), dx * _GoodTex_ST.xy, dy * _GoodTex_ST.xy);
+  if (_NormTex_On > 0.5 && w.g > 0.001)
+    norm *= textureGrad(_NormTex, TexUV(_NormTex_ST), dx * _NormTex_ST.xy, dy * _NormTex_ST.xy);
+  if (_BadTex_On > 0.5 && w.b > 0.001)
+    bad *= textureGrad(_BadTex, TexUV(_BadTex_ST), dx * _BadTex_ST.xy, dy * _BadTex_ST.xy);
+  vec4 albedo = (good * w.r + norm * w.g + bad * w.b) * _Color;
+  vec3 c = ApplyLight(albedo.rgb) + _ColorAdd.rgb + u_Emission * _EmissionColor.rgb;
   o_Color = vec4(ApplyFog(c), albedo.a);
 }
 )";
@@ -119,8 +139,10 @@ const char* kParticlesFragment = R"(
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
 uniform vec4 _TintColor;
+uniform float _MainTex_On;
 void main() {
-  vec4 c = texture(_MainTex, TexUV(_MainTex_ST)) * _TintColor * v_Color;
+  vec4 c = _TintColor * v_Color;
+  if (_MainTex_On > 0.5) c *= texture(_MainTex, TexUV(_MainTex_ST));
 #ifdef PARTICLES_ADDITIVE
   o_Color = vec4(c.rgb * c.a * FogFactor(), 1.0);
 #else
