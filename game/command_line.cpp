@@ -23,6 +23,8 @@ const char* CommandLine::Usage() {
          "                      go as fast as they can unless given --fps)\n"
          "  --uncapped          no frame cap with a window (vsync may still pace it), to measure\n"
          "  --screenshot FILE   write the last frame to FILE (PNG)\n"
+         "  --stats             at exit, print one JSON line to stderr: frames, fps, frame-time\n"
+         "                      median and p99 (ms), heap allocations per frame\n"
          "  --demo              the engine demo scene instead of the game\n"
          "  --help              this text\n"
          "  --preview --level N --seed S --out PREFIX\n"
@@ -49,6 +51,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       c.demo = true;
     else if (a == "--uncapped")
       c.uncapped = true;
+    else if (a == "--stats")
+      c.stats = true;
     else if (a == "--help" || a == "-h")
       c.help = true;
     else if (a == "--data-dir") {

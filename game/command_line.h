@@ -11,6 +11,7 @@ struct CommandLine {
   bool demo = false;
   bool help = false;
   bool uncapped = false;
+  bool stats = false;  // print frame and allocation figures at exit
   std::string dataDir;
   std::string screenshot;
   std::optional<int64_t> frames;

@@ -1,6 +1,7 @@
 #include "game/game_app.h"
 
 #include <cstdio>
+#include <optional>
 
 #include <SDL.h>
 
@@ -17,16 +18,19 @@
 #include "engine/platform/quit_signal.h"
 #include "engine/platform/screen.h"
 #include "engine/render/demo/demo_scene_3d.h"
+#include "engine/render/driver_allocations.h"
 #include "engine/render/render_components.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screenshot.h"
 #include "engine/ui/ui_components.h"
+#include "game/alloc_hook.h"
 #include "game/bot/autoplay_input.h"
 #include "game/bot/race_bot.h"
 #include "game/demo_panel.h"
 #include "game/demo_physics.h"
 #include "game/demo_ui.h"
 #include "game/focus_pause.h"
+#include "game/frame_stats.h"
 #include "game/game_scene.h"
 #include "game/window_shortcuts.h"
 #include "match/core_controller.h"
@@ -140,6 +144,11 @@ int RunGame(const CommandLine& cl) {
   // Headless runs (tests, bots) go flat out unless a rate was asked for.
   const bool paced = !cl.headless || cl.fps;
   FramePacer pacer;
+  std::optional<FrameStats> stats;
+  if (cl.stats) {
+    stats.emplace(frames);
+    SetDriverScopeHooks({&AllocHook::EnterDriver, &AllocHook::LeaveDriver});
+  }
   for (int64_t i = 0; (frames < 0 || i < frames); ++i) {
     if (QuitSignal::Received()) world.RequestQuit();
     if (world.quitRequested()) break;
@@ -150,7 +159,9 @@ int RunGame(const CommandLine& cl) {
       dt = static_cast<float>((now - last) / freq);
       last = now;
     }
+    if (stats) stats->BeginFrame();
     world.Tick(dt);
+    if (stats) stats->EndFrame();
     if (cl.headless && frames < 0 && !cl.races && i >= 600) break;  // headless without --frames: ten seconds
     if (paced) pacer.Wait(Application::targetFrameRate());
   }
@@ -169,6 +180,7 @@ int RunGame(const CommandLine& cl) {
       rc = 1;
     }
   }
+  if (stats) std::fprintf(stderr, "%s\n", stats->ToJsonLine().c_str());
   world.NotifyQuit();
   return rc;
 }
