@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -148,6 +149,41 @@ TEST(GameBinary, SigintAndSigtermQuitCleanlyAndKeepWhatWasSaved) {
     // The launch count, set at start-up, is on disk.
     EXPECT_NE(ReadFile(tmp.path() / "prefs.json").find("\"launchCount\": 1"), std::string::npos)
         << ReadFile(tmp.path() / "prefs.json");
+  }
+}
+
+// True once some process holds the data directory's lock (polled with a lock attempt of our own).
+bool WaitUntilLocked(const std::filesystem::path& dir) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < until) {
+    int fd = open((dir / "downslide.lock").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+      const bool busy = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+      close(fd);
+      if (busy) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+TEST(GameBinary, ASecondGameOnTheSameDataDirectoryIsRefusedUntilTheFirstEnds) {
+  for (int sig : {SIGTERM, SIGKILL}) {
+    SCOPED_TRACE(sig == SIGTERM ? "first quits" : "first is killed");
+    eng::testing::TempDir tmp, other;
+    Child first({"--headless", "--autoplay", "--frames", "1000000000", "--data-dir", tmp.str()},
+                tmp.str() + "/stderr.txt");
+    ASSERT_TRUE(WaitUntilLocked(tmp.path()));
+    const std::string err = tmp.str() + "/second.txt";
+    EXPECT_EQ(Launch("--headless --frames 5 --data-dir " + tmp.str(), Redirect(tmp.path() / "out.txt", err)), 3);
+    EXPECT_NE(ReadFile(err).find("the game is already running with the data directory " + tmp.str()), std::string::npos)
+        << ReadFile(err);
+    // Another directory is another player.
+    EXPECT_EQ(Launch("--headless --frames 5 --data-dir " + other.str()), 0);
+    kill(first.pid, sig);
+    EXPECT_EQ(first.Wait(), sig == SIGTERM ? 0 : 128 + SIGKILL);
+    // The kernel let go of the lock with the process, however it ended.
+    EXPECT_EQ(Launch("--headless --frames 5 --data-dir " + tmp.str()), 0);
   }
 }
 
