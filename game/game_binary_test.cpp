@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,7 +22,8 @@
 
 namespace {
 int Launch(const std::string& args, const std::string& redirect = ">/dev/null 2>&1") {
-  std::string cmd = std::string(DS_GAME_BINARY) + " " + args + " " + redirect;
+  // `timeout`: a hang fails the test rather than stalling the suite.
+  std::string cmd = "timeout 120 " + std::string(DS_GAME_BINARY) + " " + args + " " + redirect;
   int rc = std::system(cmd.c_str());
   return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
@@ -287,6 +289,18 @@ TEST(GameBinary, ABadSaveFileIsReportedAndTheGameStarts) {
   EXPECT_EQ(RaceLines(tmp.path() / "out.txt").size(), 1u);
   // The broken file is kept aside, not written over.
   EXPECT_EQ(ReadFile(tmp.path() / "save.json.corrupt-1"), "{\"inventory\": [broken");
+}
+
+TEST(GameBinary, FifosWhereTheFilesShouldBeNeitherHangNorLoseAnything) {
+  eng::testing::TempDir tmp;
+  for (const char* name : {"save.json", "prefs.json", "analytics.jsonl"})
+    ASSERT_EQ(mkfifo((tmp.path() / name).c_str(), 0600), 0) << name;
+  const std::string err = tmp.str() + "/err.txt";
+  const int rc = Launch("--headless --races 1 --data-dir " + tmp.str(), Redirect(tmp.path() / "out.txt", err));
+  ASSERT_EQ(rc, 0) << ReadFile(err);
+  EXPECT_EQ(RaceLines(tmp.path() / "out.txt").size(), 1u);
+  EXPECT_GT(InventoryOf(SaveOf(tmp.path()))["0:"], 0) << "the race's coins are saved in a real file";
+  EXPECT_NE(ReadFile(err).find(tmp.str() + "/save.json is not a regular file"), std::string::npos) << ReadFile(err);
 }
 
 TEST(GameBinary, TheWindowShowsTheMainMenuAndARace) {

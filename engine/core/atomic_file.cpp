@@ -90,23 +90,33 @@ bool WriteFileAtomic(const std::string& path, const std::string& contents, std::
 }
 
 std::optional<std::string> ReadFile(const std::string& path, std::string* error, size_t maxBytes) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK: a FIFO or a device put where a file should be must not hang the game.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     Fail(error, "cannot open " + path, errno);
     return std::nullopt;
   }
   std::string out;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-    if (static_cast<uint64_t>(st.st_size) > maxBytes) {
-      ::close(fd);
-      if (error)
-        *error = path + " is " + std::to_string(st.st_size) + " bytes, more than the " + std::to_string(maxBytes) +
-                 " allowed";
-      return std::nullopt;
-    }
-    out.reserve(static_cast<size_t>(st.st_size));
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
+    ::close(fd);
+    Fail(error, "cannot inspect " + path, err);
+    return std::nullopt;
   }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    if (error) *error = path + " is not a regular file";
+    return std::nullopt;
+  }
+  if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+    ::close(fd);
+    if (error)
+      *error =
+          path + " is " + std::to_string(st.st_size) + " bytes, more than the " + std::to_string(maxBytes) + " allowed";
+    return std::nullopt;
+  }
+  out.reserve(static_cast<size_t>(st.st_size));
   char buf[65536];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);
