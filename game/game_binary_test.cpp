@@ -70,7 +70,8 @@ std::map<std::string, int64_t> InventoryOf(const nlohmann::json& save) {
 struct Child {
   pid_t pid = -1;
 
-  Child(const std::vector<std::string>& args, const std::string& stderrPath) {
+  Child(const std::vector<std::string>& args, const std::string& stderrPath,
+        const std::string& stdoutPath = "/dev/null") {
     // Everything the child needs is made before fork: after it, only exec-safe calls.
     std::vector<char*> argv{const_cast<char*>(DS_GAME_BINARY)};
     for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -78,7 +79,7 @@ struct Child {
     pid = fork();
     if (pid == 0) {
       dup2(open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
-      dup2(open("/dev/null", O_WRONLY), 1);
+      dup2(open(stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
       execv(DS_GAME_BINARY, argv.data());
       _exit(127);
     }
@@ -137,6 +138,7 @@ TEST(GameBinary, SigintAndSigtermQuitCleanlyAndKeepWhatWasSaved) {
       {"headless, SIGINT", {"--headless", "--frames", "1000000000"}, SIGINT},
       {"window, SIGTERM", {"--demo", "--frames", "1000000000"}, SIGTERM},
       {"window uncapped, SIGINT", {"--demo", "--uncapped"}, SIGINT},
+      {"headless races, SIGHUP", {"--headless", "--races", "1000000"}, SIGHUP},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
@@ -152,6 +154,26 @@ TEST(GameBinary, SigintAndSigtermQuitCleanlyAndKeepWhatWasSaved) {
     EXPECT_NE(ReadFile(tmp.path() / "prefs.json").find("\"launchCount\": 1"), std::string::npos)
         << ReadFile(tmp.path() / "prefs.json");
   }
+}
+
+TEST(GameBinary, SighupQuitsWithEveryCoinOfTheFinishedRacesSaved) {
+  eng::testing::TempDir tmp;
+  const std::string out = tmp.str() + "/out.txt";
+  Child game({"--headless", "--races", "1000000", "--data-dir", tmp.str()}, tmp.str() + "/stderr.txt", out);
+  ASSERT_TRUE(game.WaitUntilCatching(SIGHUP));
+  // A few races in, then the terminal goes away.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (RaceLines(out).size() < 3 && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  kill(game.pid, SIGHUP);
+  ASSERT_EQ(game.Wait(), 0) << ReadFile(tmp.path() / "stderr.txt");
+  const auto lines = RaceLines(out);
+  ASSERT_GE(lines.size(), 3u);
+  // Every race reported reached the file: the level saved is the one after the last race won.
+  int64_t level = 1;
+  for (const auto& l : lines) level = l["result"] == "won" ? l["level"].get<int64_t>() + 1 : level;
+  const auto inventory = InventoryOf(SaveOf(tmp.path()));
+  EXPECT_EQ(inventory.count("11:") ? inventory.at("11:") + 1 : 1, level);
 }
 
 // True once some process holds the data directory's lock (polled with a lock attempt of our own).
