@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ambiance/ambiance_test_util.h"
+#include "ambiance/ambiance_under_water_fog_color.h"
 #include "ambiance/fog_control.h"
 #include "ambiance/image_uv_mover.h"
 #include "ambiance/material_blink.h"
@@ -64,6 +65,30 @@ TEST(FogControlTest, FogSwitchesAsTheCameraCrossesTheHeight) {
   world.Tick(0.02f);
   EXPECT_FALSE(fog->enabled());
   EXPECT_EQ(control->cam.get(), go->GetComponent<eng::Camera>());
+}
+
+TEST(FogControlTest, UnderWaterFogTakesEachThemesWaterColourAndKeepsItsFade) {
+  eng::World world;
+  Ambiance::testing::ThemeSet set;
+  AmbianceDef* lake = set.Theme("lake", eng::Color::white);
+  lake->specialColors.push_back({.id = "water", .color = eng::Color(1, 1, 1, 1)});
+  AmbianceDef* fire = set.Theme("fire", eng::Color::white);
+  fire->specialColors.push_back({.id = "water", .color = eng::Color(1, 0.5f, 0, 1)});
+  AmbianceController* c = Ambiance::testing::AddController(set.defs);
+  auto* go = eng::GameObject::Create("Camera");
+  go->transform().set_position(eng::Vector3(0, 5, 0));
+  go->AddComponent<eng::Camera>();
+  auto* fog = go->AddComponent<UnderWaterFog>();
+  go->AddComponent<FogControl>();
+  auto* follow = go->AddComponent<AmbianceUnderWaterFogColor>();
+  follow->tint = eng::Color(0.2f, 0.4f, 0.6f, 1);
+  c->TryAmbiance(lake, false);
+  world.Tick(0.02f);
+  EXPECT_EQ(fog->fogColor, eng::Color(0.2f, 0.4f, 0.6f, 0.0f));  // above the water: faded out
+  go->transform().set_position(eng::Vector3(0, -1, 0));
+  world.Tick(0.02f);
+  c->TryAmbiance(fire, false);
+  EXPECT_EQ(fog->fogColor, eng::Color(0.2f, 0.2f, 0.0f, 1.0f));
 }
 
 TEST(AmbianceFrameTest, SteadyFrameWithFogBlinkAndScrollingImageAllocatesNothing) {

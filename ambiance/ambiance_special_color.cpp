@@ -10,8 +10,10 @@ namespace Ambiance {
 void AmbianceSpecialColor::Apply() {
   auto* renderer = gameObject().GetComponent<eng::Renderer>();
   if (!renderer) return;
+  // A scene without themes keeps the materials its objects were authored with.
   auto* controller = AmbianceController::Instance();
-  eng::Material* mat = controller ? controller->GetSpecialMat(id, allowSpecialPiste, allowFlip) : nullptr;
+  if (!controller) return;
+  eng::Material* mat = controller->GetSpecialMat(id, allowSpecialPiste, allowFlip);
   if (!mat) {
     eng::Debug::LogError("AmbianceSpecialColor failed to find special material id " + id, this);
     return;

@@ -7,6 +7,7 @@
 #include "ambiance/ambiance_special_color.h"
 #include "ambiance/ambiance_special_color_array.h"
 #include "ambiance/ambiance_special_mesh.h"
+#include "ambiance/ambiance_under_water_fog_color.h"
 #include "ambiance/ambiant_particle_color.h"
 #include "ambiance/fog_control.h"
 #include "ambiance/image_uv_mover.h"
@@ -32,6 +33,7 @@ void RegisterAmbiance() {
   eng::ComponentRegistry::Register<AmbiantParticleColor>();
   eng::ComponentRegistry::Register<FogControl>();
   eng::ComponentRegistry::Register<UnderWaterFog>();
+  eng::ComponentRegistry::Register<AmbianceUnderWaterFogColor>();
   eng::ComponentRegistry::Register<MaterialBlink>();
   eng::ComponentRegistry::Register<ImageUVMover>();
   eng::ComponentRegistry::Register<UIAmbiancesProgression>();

@@ -29,7 +29,9 @@ const char* CommandLine::Usage() {
          "  --help              this text\n"
          "  --preview --level N --seed S --out PREFIX\n"
          "                      writes PREFIX.png (top view and profile of level N) and\n"
-         "                      PREFIX.json (its summary), then exits\n";
+         "                      PREFIX.json (its summary), then exits\n"
+         "exit codes: 0 done, 1 the game could not run, 2 a bad command line,\n"
+         "            3 another game is already running with the same data directory\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {

@@ -9,7 +9,9 @@
 #include "engine/animation/animation_components.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/atomic_file.h"
 #include "engine/core/core.h"
+#include "engine/core/instance_lock.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_components.h"
 #include "engine/platform/frame_pacer.h"
@@ -84,6 +86,26 @@ int RunGame(const CommandLine& cl) {
   config.headless = cl.headless;
   if (cl.seed) config.seed = static_cast<uint32_t>(*cl.seed);
   World world(config);
+
+  // Before anything reads or writes the data directory: a second game on the same directory
+  // would overwrite the first one's progress with its own.
+  const std::string dataDir = Application::persistentDataPath();
+  InstanceLock lock;
+  std::string lockError;
+  switch (lock.Acquire(dataDir, &lockError)) {
+    case InstanceLock::Result::Busy:
+      std::fprintf(stderr, "downslide: the game is already running with the data directory %s\n", dataDir.c_str());
+      return kExitAlreadyRunning;
+    case InstanceLock::Result::Failed:
+      // A read-only or odd data directory: play on; the saves report their own errors.
+      std::fprintf(stderr, "downslide: playing without the instance lock: %s\n", lockError.c_str());
+      break;
+    case InstanceLock::Result::Acquired:
+      // No other writer is alive now: what a dead one left half-written can go.
+      for (const auto& name : RemoveStaleTemporaries(dataDir))
+        Debug::LogWarning("Removed " + dataDir + "/" + name + ", left by an interrupted write");
+      break;
+  }
 
   PlatformServices::Of(world).Configure(PlatformConfig::FromEnvironment());
   InputSystem& input = world.GetOrAddSystem<InputSystem>();

@@ -13,6 +13,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,7 +22,8 @@
 
 namespace {
 int Launch(const std::string& args, const std::string& redirect = ">/dev/null 2>&1") {
-  std::string cmd = std::string(DS_GAME_BINARY) + " " + args + " " + redirect;
+  // `timeout`: a hang fails the test rather than stalling the suite.
+  std::string cmd = "timeout 120 " + std::string(DS_GAME_BINARY) + " " + args + " " + redirect;
   int rc = std::system(cmd.c_str());
   return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
@@ -67,7 +70,8 @@ std::map<std::string, int64_t> InventoryOf(const nlohmann::json& save) {
 struct Child {
   pid_t pid = -1;
 
-  Child(const std::vector<std::string>& args, const std::string& stderrPath) {
+  Child(const std::vector<std::string>& args, const std::string& stderrPath,
+        const std::string& stdoutPath = "/dev/null") {
     // Everything the child needs is made before fork: after it, only exec-safe calls.
     std::vector<char*> argv{const_cast<char*>(DS_GAME_BINARY)};
     for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -75,7 +79,7 @@ struct Child {
     pid = fork();
     if (pid == 0) {
       dup2(open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
-      dup2(open("/dev/null", O_WRONLY), 1);
+      dup2(open(stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
       execv(DS_GAME_BINARY, argv.data());
       _exit(127);
     }
@@ -134,6 +138,7 @@ TEST(GameBinary, SigintAndSigtermQuitCleanlyAndKeepWhatWasSaved) {
       {"headless, SIGINT", {"--headless", "--frames", "1000000000"}, SIGINT},
       {"window, SIGTERM", {"--demo", "--frames", "1000000000"}, SIGTERM},
       {"window uncapped, SIGINT", {"--demo", "--uncapped"}, SIGINT},
+      {"headless races, SIGHUP", {"--headless", "--races", "1000000"}, SIGHUP},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
@@ -148,6 +153,61 @@ TEST(GameBinary, SigintAndSigtermQuitCleanlyAndKeepWhatWasSaved) {
     // The launch count, set at start-up, is on disk.
     EXPECT_NE(ReadFile(tmp.path() / "prefs.json").find("\"launchCount\": 1"), std::string::npos)
         << ReadFile(tmp.path() / "prefs.json");
+  }
+}
+
+TEST(GameBinary, SighupQuitsWithEveryCoinOfTheFinishedRacesSaved) {
+  eng::testing::TempDir tmp;
+  const std::string out = tmp.str() + "/out.txt";
+  Child game({"--headless", "--races", "1000000", "--data-dir", tmp.str()}, tmp.str() + "/stderr.txt", out);
+  ASSERT_TRUE(game.WaitUntilCatching(SIGHUP));
+  // A few races in, then the terminal goes away.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (RaceLines(out).size() < 3 && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  kill(game.pid, SIGHUP);
+  ASSERT_EQ(game.Wait(), 0) << ReadFile(tmp.path() / "stderr.txt");
+  const auto lines = RaceLines(out);
+  ASSERT_GE(lines.size(), 3u);
+  // Every race reported reached the file: the level saved is the one after the last race won.
+  int64_t level = 1;
+  for (const auto& l : lines) level = l["result"] == "won" ? l["level"].get<int64_t>() + 1 : level;
+  const auto inventory = InventoryOf(SaveOf(tmp.path()));
+  EXPECT_EQ(inventory.count("11:") ? inventory.at("11:") + 1 : 1, level);
+}
+
+// True once some process holds the data directory's lock (polled with a lock attempt of our own).
+bool WaitUntilLocked(const std::filesystem::path& dir) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < until) {
+    int fd = open((dir / "downslide.lock").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+      const bool busy = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+      close(fd);
+      if (busy) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+TEST(GameBinary, ASecondGameOnTheSameDataDirectoryIsRefusedUntilTheFirstEnds) {
+  for (int sig : {SIGTERM, SIGKILL}) {
+    SCOPED_TRACE(sig == SIGTERM ? "first quits" : "first is killed");
+    eng::testing::TempDir tmp, other;
+    Child first({"--headless", "--autoplay", "--frames", "1000000000", "--data-dir", tmp.str()},
+                tmp.str() + "/stderr.txt");
+    ASSERT_TRUE(WaitUntilLocked(tmp.path()));
+    const std::string err = tmp.str() + "/second.txt";
+    EXPECT_EQ(Launch("--headless --frames 5 --data-dir " + tmp.str(), Redirect(tmp.path() / "out.txt", err)), 3);
+    EXPECT_NE(ReadFile(err).find("the game is already running with the data directory " + tmp.str()), std::string::npos)
+        << ReadFile(err);
+    // Another directory is another player.
+    EXPECT_EQ(Launch("--headless --frames 5 --data-dir " + other.str()), 0);
+    kill(first.pid, sig);
+    EXPECT_EQ(first.Wait(), sig == SIGTERM ? 0 : 128 + SIGKILL);
+    // The kernel let go of the lock with the process, however it ended.
+    EXPECT_EQ(Launch("--headless --frames 5 --data-dir " + tmp.str()), 0);
   }
 }
 
@@ -251,6 +311,18 @@ TEST(GameBinary, ABadSaveFileIsReportedAndTheGameStarts) {
   EXPECT_EQ(RaceLines(tmp.path() / "out.txt").size(), 1u);
   // The broken file is kept aside, not written over.
   EXPECT_EQ(ReadFile(tmp.path() / "save.json.corrupt-1"), "{\"inventory\": [broken");
+}
+
+TEST(GameBinary, FifosWhereTheFilesShouldBeNeitherHangNorLoseAnything) {
+  eng::testing::TempDir tmp;
+  for (const char* name : {"save.json", "prefs.json", "analytics.jsonl"})
+    ASSERT_EQ(mkfifo((tmp.path() / name).c_str(), 0600), 0) << name;
+  const std::string err = tmp.str() + "/err.txt";
+  const int rc = Launch("--headless --races 1 --data-dir " + tmp.str(), Redirect(tmp.path() / "out.txt", err));
+  ASSERT_EQ(rc, 0) << ReadFile(err);
+  EXPECT_EQ(RaceLines(tmp.path() / "out.txt").size(), 1u);
+  EXPECT_GT(InventoryOf(SaveOf(tmp.path()))["0:"], 0) << "the race's coins are saved in a real file";
+  EXPECT_NE(ReadFile(err).find(tmp.str() + "/save.json is not a regular file"), std::string::npos) << ReadFile(err);
 }
 
 TEST(GameBinary, TheWindowShowsTheMainMenuAndARace) {

@@ -1,6 +1,6 @@
 #include "match/register_match.h"
 
-#include "ambiance/ambiance_controller.h"
+#include "ambiance/register_ambiance.h"
 #include "defs/register_defs.h"
 #include "engine/core/component_type.h"
 #include "engine/serial/asset.h"
@@ -25,6 +25,7 @@ void RegisterMatchComponents() {
   eng::ComponentRegistry::Register<StarsManager>();
   eng::ComponentRegistry::Register<Section>();
   eng::ComponentRegistry::Register<SpawnPos>();
-  eng::ComponentRegistry::Register<Ambiance::AmbianceController>();
+  // The shipped sections and decor follow the theme through the ambiance components.
+  Ambiance::RegisterAmbiance();
   eng::AssetRegistry::Register<PlayerSkinDef>();
 }

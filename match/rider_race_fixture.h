@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ambiance/ambiance_content.h"
 #include "defs/core_def_provider.h"
 #include "defs/slope_class.h"
 #include "engine/animation/animation_components.h"
@@ -68,6 +69,7 @@ inline void PrepareRaceWorld(eng::World& world) {
   RegisterTrackPisteMesh();
   RegisterTrackLevelBuilder();
   RegisterTrackArt();
+  Ambiance::RegisterAmbianceContent();
   RegisterTrackObjects();  // the shipped sections hold pick-ups, obstacles and scoring targets
   RegisterTrackObjectArt();
   RegisterRaceYields();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ambiance/ambiance_content.h"
+#include "ambiance/register_ambiance.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/core.h"
 #include "engine/mesh/mesh_kit.h"
@@ -336,6 +338,8 @@ TEST_F(TrackObjects, TheGapSectionsPlatformBobsOnItsKinematicBody) {
   RegisterTrackLevelBuilder();
   RegisterRaceYields();  // the section also holds scoring targets
   RegisterYieldsArt();
+  Ambiance::RegisterAmbiance();  // its decor follows the theme
+  Ambiance::RegisterAmbianceContent();
   eng::GameObject* tpl = eng::Resources::LoadTemplate("track/sections/platform_gap");
   ASSERT_NE(tpl, nullptr);
   eng::GameObject* section = eng::Instantiate(*tpl, track);

@@ -1,5 +1,6 @@
 #include "engine/core/atomic_file.h"
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -89,23 +90,33 @@ bool WriteFileAtomic(const std::string& path, const std::string& contents, std::
 }
 
 std::optional<std::string> ReadFile(const std::string& path, std::string* error, size_t maxBytes) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK: a FIFO or a device put where a file should be must not hang the game.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     Fail(error, "cannot open " + path, errno);
     return std::nullopt;
   }
   std::string out;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-    if (static_cast<uint64_t>(st.st_size) > maxBytes) {
-      ::close(fd);
-      if (error)
-        *error = path + " is " + std::to_string(st.st_size) + " bytes, more than the " + std::to_string(maxBytes) +
-                 " allowed";
-      return std::nullopt;
-    }
-    out.reserve(static_cast<size_t>(st.st_size));
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
+    ::close(fd);
+    Fail(error, "cannot inspect " + path, err);
+    return std::nullopt;
   }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    if (error) *error = path + " is not a regular file";
+    return std::nullopt;
+  }
+  if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+    ::close(fd);
+    if (error)
+      *error =
+          path + " is " + std::to_string(st.st_size) + " bytes, more than the " + std::to_string(maxBytes) + " allowed";
+    return std::nullopt;
+  }
+  out.reserve(static_cast<size_t>(st.st_size));
   char buf[65536];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);
@@ -175,6 +186,35 @@ std::string SetAsideCorruptFile(const std::string& path, std::string* error) {
   }
   if (error) *error = "no free name for a copy of " + path;
   return {};
+}
+
+bool IsStaleTemporaryName(const std::string& name) {
+  static const std::string bak = ".bak.tmp";
+  if (name.size() > bak.size() && name.compare(name.size() - bak.size(), bak.size(), bak) == 0) return true;
+  static const std::string tmp = ".tmp-";
+  constexpr size_t kHex = 16;
+  if (name.size() <= tmp.size() + kHex) return false;
+  const size_t at = name.size() - kHex - tmp.size();
+  if (name.compare(at, tmp.size(), tmp) != 0) return false;
+  for (size_t i = name.size() - kHex; i < name.size(); ++i)
+    if (!std::isxdigit(static_cast<unsigned char>(name[i]))) return false;
+  return true;
+}
+
+std::vector<std::string> RemoveStaleTemporaries(const std::string& dir) {
+  std::vector<std::string> removed;
+  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd < 0) return removed;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!IsStaleTemporaryName(name)) continue;
+    struct stat st {};
+    if (::fstatat(dfd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::unlinkat(dfd, name.c_str(), 0) == 0) removed.push_back(name);
+  }
+  ::close(dfd);
+  return removed;
 }
 
 }  // namespace eng

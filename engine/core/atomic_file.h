@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -25,5 +26,15 @@ std::optional<std::string> ReadFile(const std::string& path, std::string* error 
 // there, never replacing an existing copy. Returns the new name; empty on failure, with
 // *error saying why.
 std::string SetAsideCorruptFile(const std::string& path, std::string* error = nullptr);
+
+// Whether name is one of the temporaries our writers make beside a file: "<name>.tmp-" and
+// 16 hex digits (WriteFileAtomic), or "<name>.bak.tmp" (the saved data's backup link).
+bool IsStaleTemporaryName(const std::string& name);
+
+// Removes the temporaries a writer that died mid-write left in dir (not below it). Only regular
+// files with those names go; links and anything else are left alone. Call it only while no
+// other writer can be at work there (with the directory's instance lock held). Returns the
+// names removed.
+std::vector<std::string> RemoveStaleTemporaries(const std::string& dir);
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/core/atomic_file.h"
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <filesystem>
@@ -167,7 +168,38 @@ TEST(AtomicFile, ReadFileSaysWhatFailedAndWhere) {
   EXPECT_FALSE(ReadFile(path, &err, 99));
   EXPECT_NE(err.find(path + " is 100 bytes, more than the 99 allowed"), std::string::npos) << err;
   EXPECT_FALSE(ReadFile(tmp.str(), &err)) << "a directory";
-  EXPECT_NE(err.find(tmp.str()), std::string::npos) << err;
+  EXPECT_NE(err.find(tmp.str() + " is not a regular file"), std::string::npos) << err;
+  // A FIFO with no writer would block a plain open forever.
+  const std::string fifo = tmp.str() + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_FALSE(ReadFile(fifo, &err));
+  EXPECT_NE(err.find(fifo + " is not a regular file"), std::string::npos) << err;
+  EXPECT_FALSE(ReadFile("/dev/zero", &err)) << "a device";
+}
+
+TEST(AtomicFile, StaleTemporariesGoAndNothingElse) {
+  eng::testing::TempDir tmp;
+  const fs::path d = tmp.path();
+  for (const char* name :
+       {"save.json.tmp-0123456789abcdef", "prefs.json.tmp-fedcba9876543210", "save.json.bak.tmp", "save.json",
+        "save.json.bak", "save.json.corrupt-1", "notes.tmp-1234", "x.tmp-0123456789abcdeg"})
+    std::ofstream(d / name) << "x";
+  // A link with a temporary's name goes neither itself nor through to its target.
+  std::ofstream(d / "target") << "keep";
+  fs::create_symlink(d / "target", d / "link.json.tmp-00000000000000aa");
+  fs::create_directory(d / "dir.json.tmp-00000000000000bb");
+  fs::create_directory(d / "sub");
+  std::ofstream(d / "sub" / "save.json.tmp-0123456789abcdef") << "x";
+
+  std::vector<std::string> removed = RemoveStaleTemporaries(tmp.str());
+  std::sort(removed.begin(), removed.end());
+  EXPECT_EQ(removed, (std::vector<std::string>{"prefs.json.tmp-fedcba9876543210", "save.json.bak.tmp",
+                                               "save.json.tmp-0123456789abcdef"}));
+  EXPECT_EQ(Names(d), (std::set<std::string>{"save.json", "save.json.bak", "save.json.corrupt-1", "notes.tmp-1234",
+                                             "x.tmp-0123456789abcdeg", "target", "link.json.tmp-00000000000000aa",
+                                             "dir.json.tmp-00000000000000bb", "sub"}));
+  EXPECT_EQ(*ReadFile(tmp.str() + "/target"), "keep");
+  EXPECT_TRUE(fs::exists(d / "sub" / "save.json.tmp-0123456789abcdef"));
 }
 
 TEST(AtomicFile, SetAsideNeverReplacesAnEarlierCopy) {

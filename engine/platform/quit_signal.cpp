@@ -17,6 +17,11 @@ void QuitSignal::Install() {
   sa.sa_flags = SA_RESETHAND;  // the second signal kills
   sigaction(SIGINT, &sa, nullptr);
   sigaction(SIGTERM, &sa, nullptr);
+  sigaction(SIGHUP, &sa, nullptr);  // the terminal closed: quit as for SIGTERM, saving first
+  // Writes report these as errors (EPIPE, EFBIG) instead of the signal killing the game
+  // before its last save: `| head`, a file-size limit.
+  signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 bool QuitSignal::Received() { return g_quitSignal != 0; }

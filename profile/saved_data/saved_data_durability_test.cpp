@@ -151,14 +151,23 @@ TEST(SavedDataDurabilityTest, AFailedWriteKeepsTheOldFileAndTheNextSaveRetries) 
   for (int i = 0; i < 150; ++i) c->SavedData().playerSkins.customizablesList.push_back({{"Skin" + std::to_string(i)}});
   c->SaveData();
   EXPECT_FALSE(c->Flush());
+  for (int i = 0; i < 3; ++i) {  // more saves while the disk stays full
+    c->SavedData().bestScoreDist = i;
+    c->SaveData();
+    EXPECT_FALSE(c->Flush());
+  }
   disk.Free();
-  EXPECT_TRUE(log.Contains("Saving data to " + file + " failed: ")) << (disk.mounted() ? "tmpfs" : "file size limit");
+  EXPECT_EQ(log.CountContaining("Saving data to " + file + " failed: "), 1)
+      << "once per run of failures; " << (disk.mounted() ? "tmpfs" : "file size limit");
+  for (const auto& e : fs::directory_iterator(dir))
+    EXPECT_TRUE(e.path().filename() == "save.json" || e.path().filename() == "save.json.bak") << e.path();
   EXPECT_EQ(*eng::ReadFile(file), old);
   EXPECT_EQ(c->SavedData().playerSkins.customizablesList.size(), 150u);  // memory keeps the change
 
   c->SavedData().bestScoreDist = 9;
   c->SaveData();
   ASSERT_TRUE(c->Flush());
+  EXPECT_TRUE(log.Contains("Saving data to " + file + " works again"));
   SavedData back;
   ASSERT_TRUE(PersitantDataUtils::LoadFromPath(file, back));
   EXPECT_EQ(back.playerSkins.customizablesList.size(), 150u);

@@ -2,11 +2,13 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "engine/core/core.h"
 #include "engine/core/prefs.h"
@@ -76,6 +78,37 @@ TEST_F(ZindleTest, TheSessionFileRotatesAtOneMebibyteWithoutLosingALine) {
   EXPECT_FALSE(broken.Append("{}"));
   EXPECT_FALSE(broken.Append("{}"));
   EXPECT_EQ(capture.CountContaining("Cannot open"), 1);
+}
+
+TEST_F(ZindleTest, TheSessionFileIsPrivateAndNeverALinkAFifoOrADirectory) {
+  namespace fs = std::filesystem;
+  AnalyticsLog log(data.str());
+  ASSERT_TRUE(log.Append("{}"));
+  EXPECT_EQ(fs::status(log.path()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  fs::remove(log.path());
+
+  const fs::path victim = data.path() / "victim";
+  std::ofstream(victim) << "precious\n";
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+  } cases[] = {
+      {"a symlink", [&] { fs::create_symlink(victim, log.path()); }},
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(log.path().c_str(), 0600), 0); }},
+      {"a directory", [&] { fs::create_directory(log.path()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.plant();
+    eng::LogCapture capture;
+    AnalyticsLog planted(data.str());
+    EXPECT_FALSE(planted.Append("{\"event\": 1}"));  // returns at once: a FIFO does not block it
+    EXPECT_EQ(capture.CountContaining("Cannot open " + log.path()), 1);
+    fs::remove(log.path());
+  }
+  std::ifstream in(victim);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "precious\n");
 }
 
 TEST_F(ZindleTest, AdsAnswerAtOnceAsTheSdkCanServeThem) {

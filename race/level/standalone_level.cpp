@@ -1,5 +1,7 @@
 #include "race/level/standalone_level.h"
 
+#include "ambiance/ambiance_content.h"
+#include "ambiance/register_ambiance.h"
 #include "defs/core_def_provider.h"
 #include "defs/register_defs.h"
 #include "engine/physics/physics_components.h"
@@ -32,6 +34,9 @@ StandaloneLevel::StandaloneLevel(const std::string& coreDefPath) {
   RegisterTrackPisteMesh();
   RegisterTrackLevelBuilder();
   RegisterTrackArt();
+  // Decor and grounds of the sections follow the theme.
+  Ambiance::RegisterAmbiance();
+  Ambiance::RegisterAmbianceContent();
   // The sections hold the race's scoring targets and finish line.
   RegisterRaceYields();
   RegisterYieldsArt();

@@ -109,7 +109,10 @@ bool WriteNew(const std::string& target, const std::string& bytes) {
 
 bool PersitantDataUtils::WriteText(const std::string& path, const std::string& text, std::string* error) {
   KeepBackup(path);
-  return eng::WriteFileAtomic(path, text, error);
+  if (eng::WriteFileAtomic(path, text, error)) return true;
+  // Whatever step failed, no half-made backup link is left behind.
+  ::unlink((BackupPath(path) + ".tmp").c_str());
+  return false;
 }
 
 std::string PersitantDataUtils::SetAside(const std::string& path, const std::string* bytesRead) {

@@ -59,6 +59,11 @@ int64_t SaveFileWriter::writes() const {
   return writes_;
 }
 
+bool SaveFileWriter::lastWriteOk() const {
+  std::lock_guard lock(mutex_);
+  return lastOk_;
+}
+
 void SaveFileWriter::Run() {
   using Clock = std::chrono::steady_clock;
   Clock::time_point lastStart = Clock::time_point::min();

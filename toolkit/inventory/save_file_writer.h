@@ -35,7 +35,8 @@ class SaveFileWriter {
   bool HasFailures() const { return hasFailures_.load(std::memory_order_acquire); }
   std::vector<std::string> TakeFailures();
 
-  int64_t writes() const;  // completed write attempts
+  int64_t writes() const;    // completed write attempts
+  bool lastWriteOk() const;  // the latest write attempt succeeded (true before any)
 
  private:
   void Run();

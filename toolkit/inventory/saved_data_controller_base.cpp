@@ -63,8 +63,17 @@ void SavedDataControllerBase::HandOver() {
 }
 
 void SavedDataControllerBase::ReportFailures() {
-  if (!writer_ || !writer_->HasFailures()) return;
-  for (const auto& e : writer_->TakeFailures()) PersitantDataUtils::LogWriteFailure(writer_->path(), e);
+  if (!writer_) return;
+  // One line per run of failures: a full disk must not flood the log at every save.
+  if (writer_->HasFailures()) {
+    auto failures = writer_->TakeFailures();
+    if (!writeFailing_ && !failures.empty()) PersitantDataUtils::LogWriteFailure(writer_->path(), failures.front());
+    writeFailing_ = true;
+  }
+  if (writeFailing_ && writer_->lastWriteOk()) {
+    writeFailing_ = false;
+    eng::Debug::Log("Saving data to " + writer_->path() + " works again");
+  }
 }
 
 void SavedDataControllerBase::OnFrameEnd() {

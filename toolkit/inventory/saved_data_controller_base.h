@@ -78,6 +78,7 @@ class SavedDataControllerBase : public eng::Behaviour {
   bool changed_ = false;  // saved since the last hand-over
   bool blocked_ = false;  // an unusable file could not be moved aside: never write over it
   bool registered_ = false;
+  bool writeFailing_ = false;  // a write failed and none has succeeded since: said once
 };
 
 }  // namespace Ovix::MoxaToolkit::Inventory
