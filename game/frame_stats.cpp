@@ -1,6 +1,7 @@
 #include "game/frame_stats.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include <SDL.h>
@@ -8,6 +9,9 @@
 #include "game/alloc_hook.h"
 
 namespace {
+// Taken while the binary's statics are made, before main: close enough to the exec.
+const auto g_processStart = std::chrono::steady_clock::now();
+
 // Start-up frames (the scene's first Start, shader compiles, the first level) are not steady.
 constexpr size_t kWarmupFrames = 30;
 
@@ -19,6 +23,22 @@ double Percentile(std::vector<T> v, double q) {
   return static_cast<double>(v[k]);
 }
 }  // namespace
+
+void StartupTrace::Mark(const char* phase) {
+  if (count_ >= static_cast<int>(std::size(entries_))) return;
+  const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - g_processStart;
+  entries_[count_++] = {phase, ms.count()};
+}
+
+std::string StartupTrace::ToJson() const {
+  std::string s = "{";
+  char buf[64];
+  for (int i = 0; i < count_; ++i) {
+    std::snprintf(buf, sizeof buf, "%s\"%s\":%.1f", i ? "," : "", entries_[i].phase, entries_[i].ms);
+    s += buf;
+  }
+  return s + "}";
+}
 
 FrameStats::FrameStats(int64_t expectedFrames) {
   const size_t n = static_cast<size_t>(std::clamp<int64_t>(expectedFrames, 1024, 1 << 22));

@@ -3,6 +3,21 @@
 #include <string>
 #include <vector>
 
+// Milliseconds from the process's start to each phase of start-up, for --stats.
+class StartupTrace {
+ public:
+  void Mark(const char* phase);
+  std::string ToJson() const;  // {"window":12.3,...}
+
+ private:
+  struct Entry {
+    const char* phase;
+    double ms;
+  };
+  Entry entries_[16] = {};
+  int count_ = 0;
+};
+
 // What --stats prints at exit: frames, frame rate, frame-time median and 99th percentile, and
 // heap allocations per frame on the main thread (the GL driver's own left out). Frame times are
 // kept in storage reserved up front, so measuring allocates nothing per frame.

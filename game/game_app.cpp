@@ -48,10 +48,12 @@ constexpr int64_t kFramesPerRaceLimit = 60 * 60 * 10;
 
 // The game scene, the window's companions and, with --autoplay, the bot. False when the scene
 // cannot be built at all (the reason is on stderr).
-bool BuildGame(World& world, InputSystem& input, const CommandLine& cl, RaceBot*& bot) {
+bool BuildGame(World& world, InputSystem& input, const CommandLine& cl, RaceBot*& bot, StartupTrace& trace) {
   LoadGameContent(world);
+  trace.Mark("content");
   std::string why;
   GameScene scene = LoadGameScene("scenes/game", why);
+  trace.Mark("scene");
   if (!scene.core || !scene.app) {
     std::fprintf(stderr, "downslide: cannot start the game: %s\n", why.c_str());
     return false;
@@ -80,6 +82,8 @@ int RunGame(const CommandLine& cl) {
   // Before SDL starts: SDL then leaves SIGINT/SIGTERM alone, and every mode quits the same way.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   QuitSignal::Install();
+  StartupTrace trace;
+  trace.Mark("main");
   RegisterGameTypes();
   WorldConfig config;
   config.dataDir = cl.dataDir;
@@ -124,6 +128,7 @@ int RunGame(const CommandLine& cl) {
       return 1;
     }
     GameObject::Create("WindowShortcuts")->AddComponent<WindowShortcuts>();
+    trace.Mark("window");
   } else {
     Screen::SetResolution(1080, 1920);
   }
@@ -135,7 +140,7 @@ int RunGame(const CommandLine& cl) {
     AddDemoPhysics(world);
     BuildDemoUI(world);
     if (!cl.headless) AddDemoPanel(world, true);
-  } else if (!BuildGame(world, input, cl, bot)) {
+  } else if (!BuildGame(world, input, cl, bot, trace)) {
     world.NotifyQuit();
     return 1;
   }
@@ -184,6 +189,7 @@ int RunGame(const CommandLine& cl) {
     if (stats) stats->BeginFrame();
     world.Tick(dt);
     if (stats) stats->EndFrame();
+    if (i == 0) trace.Mark("firstFrame");
     if (cl.headless && frames < 0 && !cl.races && i >= 600) break;  // headless without --frames: ten seconds
     if (paced) pacer.Wait(Application::targetFrameRate());
   }
@@ -202,7 +208,7 @@ int RunGame(const CommandLine& cl) {
       rc = 1;
     }
   }
-  if (stats) std::fprintf(stderr, "%s\n", stats->ToJsonLine().c_str());
+  if (stats) std::fprintf(stderr, "%s\n{\"startupMs\":%s}\n", stats->ToJsonLine().c_str(), trace.ToJson().c_str());
   world.NotifyQuit();
   return rc;
 }

@@ -108,14 +108,17 @@ void RegisterGameTypes() {
 }
 
 void LoadGameContent(eng::World& world) {
+  // The sounds are synthesised on worker threads while the rest loads.
+  Ovix::MoxaToolkit::SoundBankLoader sounds;
+  sounds.Start();
   LoadUISprites();
-  Ovix::MoxaToolkit::LoadSoundBank();
   Ovix::MoxaToolkit::RegisterMixerAssets(world);
   RegisterSkinMeshes();
   RegisterTrackArt();
   RegisterTrackObjectArt();
   RegisterYieldsArt();
   Ambiance::LoadAmbiances();
+  sounds.Finish();
 }
 
 GameScene LoadGameScene(const std::string& path, std::string& why) {

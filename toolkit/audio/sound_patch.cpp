@@ -101,9 +101,23 @@ bool NoteFrequency(const std::string& note, float& hz) {
 }
 
 std::unique_ptr<eng::AudioClip> SoundPatch::Render(const std::string& clipName, int frequency) const {
-  auto fail = [&](const std::string& what) -> std::unique_ptr<eng::AudioClip> {
-    eng::Debug::LogError("Sound \"" + clipName + "\": " + what);
-    return nullptr;
+  std::vector<float> samples;
+  std::string error;
+  if (RenderSamples(samples, error, frequency)) {
+    try {
+      return std::make_unique<eng::AudioClip>(clipName, std::move(samples), 1, frequency);
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
+  }
+  eng::Debug::LogError("Sound \"" + clipName + "\": " + error);
+  return nullptr;
+}
+
+bool SoundPatch::RenderSamples(std::vector<float>& out, std::string& error, int frequency) const {
+  auto fail = [&](const std::string& what) {
+    error = what;
+    return false;
   };
   if (!(seconds > 0 && seconds <= 600)) return fail("seconds must be in (0, 600]");
   eng::SynthBuffer buf(seconds, frequency);
@@ -173,11 +187,8 @@ std::unique_ptr<eng::AudioClip> SoundPatch::Render(const std::string& clipName, 
     }
   }
   buf.Normalize(peak);
-  try {
-    return std::make_unique<eng::AudioClip>(clipName, buf.Take(), 1, frequency);
-  } catch (const std::exception& e) {
-    return fail(e.what());
-  }
+  out = buf.Take();
+  return true;
 }
 
 }  // namespace Ovix::MoxaToolkit

@@ -123,6 +123,10 @@ class SoundPatch : public eng::Asset {
   // The clip, or null with an error naming the patch and the bad layer or note.
   std::unique_ptr<eng::AudioClip> Render(const std::string& clipName,
                                          int frequency = eng::AudioClip::kDefaultFrequency) const;
+  // The samples alone (mono), or false with the reason: touches no object and logs nothing, so
+  // it may run on any thread.
+  bool RenderSamples(std::vector<float>& out, std::string& error,
+                     int frequency = eng::AudioClip::kDefaultFrequency) const;
 };
 
 // Frequency of a note name ("A4" = 440 Hz, "C#3", "Eb5"); false for anything else.
