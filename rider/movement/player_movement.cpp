@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "defs/i_piste_measure.h"
 #include "defs/slope_class.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
@@ -72,6 +73,7 @@ void PlayerMovement::Stop() {
 
 void PlayerMovement::Win() {
   Stop();
+  positionZ_ = std::max(positionZ_, static_cast<int32_t>(finishPosZ));  // a win ran the whole piste
   if (skin) skin->ActiveEffectDive(false);
 }
 
@@ -88,7 +90,12 @@ void PlayerMovement::OutOfFuelGameOver() {
 }
 
 int32_t PlayerMovement::GetPositionZ() {
-  positionZ_ = static_cast<int32_t>(transform().position().z - startPosZ);
+  const eng::Vector3 p = transform().position();
+  const float along = piste ? piste->DistanceAlong(p, pisteCursor_) : p.z;
+  float run = along - startPosZ;
+  if (finishPosZ > 0) run = std::min(run, finishPosZ);
+  // Sliding back down a climb takes nothing away from the distance run.
+  positionZ_ = std::max(positionZ_, static_cast<int32_t>(run));
   return positionZ_;
 }
 

@@ -12,6 +12,7 @@
 #include "profile/upgrades/upgradable_stat_accessor.h"
 
 class CharacterSkin;
+class IPisteMeasure;
 class LevelsHandler;
 class UpgradableController;
 
@@ -117,9 +118,11 @@ class PlayerMovement : public eng::Behaviour {
   eng::Event<> onGameOverWater;  // fell below fallYThreshold
   eng::Event<> onForceGameOver;  // hit a deadly obstacle
 
-  // Set by the match.
+  // Set by the match. Distances are along the piste's centre line (world Z without one): the
+  // spawn's, and the finish's beyond it.
   float startPosZ = 0;
   float finishPosZ = 0;
+  const IPisteMeasure* piste = nullptr;
   float perfectAngleThreshold = 0;
   float loseAngleThreshold = 0;
 
@@ -215,7 +218,8 @@ class PlayerMovement : public eng::Behaviour {
   bool isGrounded_ = true;
   bool isDiving_ = false;
   float currentFuel_ = 0;
-  int32_t positionZ_ = 0;
+  int32_t positionZ_ = 0;  // metres down the piste: never less than before, never past the finish
+  int32_t pisteCursor_ = -1;
   float lastLandingAngle_ = 0;
   const char* lastLandingResult_ = "";
   // The controller, not its handler: a data reset gives the controller a new handler.
