@@ -63,6 +63,10 @@ class PlayerMovement : public eng::Behaviour {
   float smoothTimeTilt = 0.1f;
   float smoothTimeTiltAir = 0.1f;
   float maxAirTilt = 30;
+  // A rider held where it stands (on the far lip of a gap, against a wall) for this long, moving
+  // less than strandedDistance, has lost as an empty tank would.
+  float strandedTime = 3;
+  float strandedDistance = 1;
 
   template <class V>
   void Reflect(V& v) {
@@ -107,6 +111,8 @@ class PlayerMovement : public eng::Behaviour {
     v("smoothTimeTilt", smoothTimeTilt);
     v("smoothTimeTiltAir", smoothTimeTiltAir);
     v("maxAirTilt", maxAirTilt);
+    v("strandedTime", strandedTime);
+    v("strandedDistance", strandedDistance);
   }
 
   // Callbacks.
@@ -196,6 +202,8 @@ class PlayerMovement : public eng::Behaviour {
   eng::Vector3 initialForward{0, 0, 1};
   float lastGroundTilt = 0;
   bool wasGroundedTilt = true;
+  float strandedTimer = 0;       // time held without progress
+  eng::Vector3 strandedFrom{0};  // where the rider was when that time began
 
  private:
   LevelsHandler* GetLevelsHandler();
@@ -209,6 +217,8 @@ class PlayerMovement : public eng::Behaviour {
   void UpdateConsumeFuel(float dt);
   void UpdateTilt(float dt);
   void ApplyDive();
+  bool IsOutOfFuel() const;
+  bool IsStranded(float dt);
 
   bool canMove_ = false;
   float currentSpeed_ = 0;
@@ -218,6 +228,8 @@ class PlayerMovement : public eng::Behaviour {
   int32_t positionZ_ = 0;
   float lastLandingAngle_ = 0;
   const char* lastLandingResult_ = "";
+  bool groundContact_ = false;  // the tilt probe touched ground this physics step
+  bool jumpPending_ = false;    // a jump impulse waits for the next physics step
   // The controller, not its handler: a data reset gives the controller a new handler.
   eng::ObjectRef<UpgradableController> upgrades_;
   bool upgradesSearched_ = false;
