@@ -43,6 +43,12 @@ class RiderRace : public ::testing::Test {
   }
   void TearDown() override { eng::Debug::SetStderrEnabled(true); }
 
+  // Every later race of the test on one layout (each new scene draws a new one otherwise).
+  void ForceSeed(int32_t seed) {
+    auto* level = const_cast<LevelDef*>(race->def->GetLevel(kLevel));
+    level->useSeedForce = true;
+    level->seedForce = seed;
+  }
   // The effect copies playing in the race's container, by template name.
   int PlayingEffects(const std::string& name) const {
     int n = 0;
@@ -272,9 +278,7 @@ TEST_F(RiderRace, OutOfFuelAndSpeedEndsTheRace) {
 // bot was on this layout); once it has made no progress for strandedTime it has lost as an empty
 // tank would, full tank or not.
 TEST_F(RiderRace, ARiderHeldUnderTheFarLipOfAGapLosesAsOutOfFuel) {
-  auto* level = const_cast<LevelDef*>(race->def->GetLevel(kLevel));
-  level->useSeedForce = true;
-  level->seedForce = 1719301107;
+  ForceSeed(1719301107);
   for (float fuel : {0.0f, 3.0f}) {
     SCOPED_TRACE(fuel);
     SetUp();
@@ -357,6 +361,51 @@ TEST_F(RiderRace, ADeadlyObstacleEndsTheRace) {
   const eng::Vector3 at = race->Rider()->transform().position();
   world.Run(30);  // stopped where it was hit
   EXPECT_EQ(race->Rider()->transform().position(), at);
+}
+
+// The same touches give the same race whatever the frame rate (the game asks for 60; desktops
+// and phones run 30 to 144). Touch times are multiples of 1/6 s, whole frames at every rate.
+TEST_F(RiderRace, TheSameTouchesGiveTheSameRaceAtEveryFrameRate) {
+  struct Outcome {
+    float diveDv;  // vertical speed a half-second dive adds
+    eng::Vector3 at;
+    float speed, fuel;
+  };
+  auto ride = [&](int fps) {
+    const float dt = 1.0f / static_cast<float>(fps);
+    auto frames = [&](float seconds) { return static_cast<int>(std::lround(seconds * static_cast<float>(fps))); };
+    Outcome o{};
+    ForceSeed(1);
+    // A dive high above the piste: held for 0.5 s, then measured once every push has landed.
+    auto fall = [&](bool hold) {
+      SetUp();
+      race->Place(m->startPosZ + 40, 30, 0);
+      race->Play([&, hold](int64_t f) { return hold && f < frames(0.5f); });
+      world.Run(frames(1.0f), dt);
+      return race->Rider()->GetComponent<eng::Rigidbody>()->velocity().y;
+    };
+    o.diveDv = fall(true) - fall(false);
+    // From the start: a tap to jump, a hold from 1/3 s to 2 s, then free riding to 3 s.
+    SetUp();
+    race->Play([&](int64_t f) { return f < frames(1 / 6.0f) || (f >= frames(2 / 6.0f) && f < frames(2.0f)); });
+    world.Run(frames(3.0f), dt);
+    o.at = race->Rider()->transform().position();
+    o.speed = m->currentSpeed();
+    o.fuel = m->currentFuel();
+    return o;
+  };
+  const Outcome at60 = ride(60);
+  EXPECT_NEAR(at60.diveDv, -m->diveForce * 0.5f, 0.05f * m->diveForce);
+  EXPECT_GT(at60.speed, 1);  // the hold dived and gained speed
+  for (int fps : {30, 120, 144}) {
+    SCOPED_TRACE(fps);
+    const Outcome o = ride(fps);
+    EXPECT_NEAR(o.diveDv, at60.diveDv, 0.02f * std::abs(at60.diveDv));
+    EXPECT_NEAR(glm::distance(o.at, at60.at), 0, 0.8f)
+        << o.at.x << "," << o.at.y << "," << o.at.z << " vs " << at60.at.x << "," << at60.at.y << "," << at60.at.z;
+    EXPECT_NEAR(o.speed, at60.speed, 0.25f);
+    EXPECT_NEAR(o.fuel, at60.fuel, 0.02f);
+  }
 }
 
 // The rider's own frame and physics-step work allocates nothing while it races, jumps, dives

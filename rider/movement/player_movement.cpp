@@ -104,8 +104,11 @@ float PlayerMovement::GetDistanceToGround() const {
   return std::numeric_limits<float>::infinity();
 }
 
+// One dive call per frame while the finger is down: the push is diveForce over the frame's time,
+// so a held dive accelerates the rider by diveForce per second at any frame rate (a fixed push
+// per call would make a 144 Hz screen dive more than twice as hard as a 60 Hz one).
 void PlayerMovement::ApplyDive() {
-  if (rb) rb->AddForce(eng::Vector3(0, -diveForce, 0), eng::ForceMode::Acceleration);
+  if (rb) rb->AddForce(eng::Vector3(0, -diveForce * eng::Time::deltaTime(), 0), eng::ForceMode::VelocityChange);
 }
 
 void PlayerMovement::TryDiving(bool down) {
@@ -329,7 +332,10 @@ void PlayerMovement::MoveForward() {
 }
 
 void PlayerMovement::RotatePlayer(float dt) {
-  if (std::abs(dragDeltaX) > 0.1f) {
+  // A move seen by a frame with no physics step after it (frames faster than the step) still
+  // counts: the latch keeps it until a step reads it.
+  if (std::abs(dragDeltaX) > 0.1f || dragMoved_) {
+    dragMoved_ = false;
     float t = dragStartYRotation + maxTurnAngle * std::clamp(screenRatioX, -1.0f, 1.0f);
     targetYRotation = std::clamp(t, -maxTurnAngle, maxTurnAngle);
   }

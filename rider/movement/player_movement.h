@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -137,6 +138,7 @@ class PlayerMovement : public eng::Behaviour {
   void UpdateDragDeltaX(float dx, float ratioX) {
     dragDeltaX = dx;
     screenRatioX = ratioX;
+    if (std::abs(dx) > 0.1f) dragMoved_ = true;
   }
   void SetThresholdAngle(float perfect, float lose) {
     perfectAngleThreshold = perfect;
@@ -230,6 +232,7 @@ class PlayerMovement : public eng::Behaviour {
   const char* lastLandingResult_ = "";
   bool groundContact_ = false;  // the tilt probe touched ground this physics step
   bool jumpPending_ = false;    // a jump impulse waits for the next physics step
+  bool dragMoved_ = false;      // the finger moved since the last physics step
   // The controller, not its handler: a data reset gives the controller a new handler.
   eng::ObjectRef<UpgradableController> upgrades_;
   bool upgradesSearched_ = false;
