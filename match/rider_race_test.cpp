@@ -8,6 +8,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "defs/level_def.h"
 #include "engine/debuggui/debug_gui.h"
 #include "engine/testing/alloc_counter.h"
 #include "match/rider_race_fixture.h"
@@ -42,6 +43,12 @@ class RiderRace : public ::testing::Test {
   }
   void TearDown() override { eng::Debug::SetStderrEnabled(true); }
 
+  // Every later race of the test on one layout (each new scene draws a new one otherwise).
+  void ForceSeed(int32_t seed) {
+    auto* level = const_cast<LevelDef*>(race->def->GetLevel(kLevel));
+    level->useSeedForce = true;
+    level->seedForce = seed;
+  }
   // The effect copies playing in the race's container, by template name.
   int PlayingEffects(const std::string& name) const {
     int n = 0;
@@ -267,6 +274,64 @@ TEST_F(RiderRace, OutOfFuelAndSpeedEndsTheRace) {
   }
 }
 
+// Caught under the far lip of a gap, the rider is held by friction however fast it pushes (as a
+// bot was on this layout); once it has made no progress for strandedTime it has lost as an empty
+// tank would, full tank or not.
+TEST_F(RiderRace, ARiderHeldUnderTheFarLipOfAGapLosesAsOutOfFuel) {
+  ForceSeed(1719301107);
+  for (float fuel : {0.0f, 3.0f}) {
+    SCOPED_TRACE(fuel);
+    SetUp();
+    Player* r = race->Rider();
+    bool water = false;
+    m->onGameOverWater.Add([&] { water = true; });
+    // The sphere's front just under the lip's edge, as the bot met it.
+    bool held = false;
+    for (const eng::Vector3& lip : race->GapLips(-1.24f)) {
+      r->transform().set_position(lip + eng::Vector3(0, -0.59f, -0.48f));
+      r->GetComponent<eng::Rigidbody>()->set_velocity(eng::Vector3(0));
+      m->set_currentSpeed(25);
+      m->set_currentFuel(fuel);
+      world.Run(60);
+      const eng::Vector3 at = r->transform().position();
+      world.Run(30);
+      if ((held = race->Racing() && glm::distance(at, r->transform().position()) < 0.05f)) break;
+    }
+    ASSERT_TRUE(held) << "a gap's lip holds the rider";
+    EXPECT_GT(m->currentSpeed(), 20);  // pushing on, not stopped
+    const int frames = RunUntil([] { return false; }, 60 * 10);
+    EXPECT_NEAR((frames + 90) / 60.0f, m->strandedTime, 0.1f);
+    EXPECT_FALSE(water);
+    EXPECT_EQ(race->events, (std::vector<std::string>{"gameOver"}));
+    EXPECT_TRUE(race->core->GameStateMachine.CurrentState() == &race->core->GS_GAME_OVER);
+  }
+}
+
+// A jump from a standstill that leaves less than a jump's fuel is a take-off, not a stop: the
+// rider goes on and dives with what is left.
+TEST_F(RiderRace, AJumpFromAStandstillWithLittleFuelLeftIsATakeOff) {
+  m->set_currentFuel(m->fuelConsoJump + 0.4f);
+  race->Play(eng::InputScript().Tap(0, kFinger).Down(4, kFinger).Up(60));
+  RunUntil([&] { return m->isDiving(); }, 60);
+  EXPECT_TRUE(race->Racing());
+  EXPECT_TRUE(m->isDiving());
+  world.Run(20);
+  EXPECT_LT(m->currentFuel(), 0.4f);
+  EXPECT_GT(m->currentSpeed(), 0);
+  EXPECT_TRUE(race->events.empty());
+}
+
+// Standing still at the start with the tank full is waiting for the player, however long.
+TEST_F(RiderRace, WaitingAtTheStartIsNeverStranded) {
+  const float fuel = m->currentFuel();
+  world.Run(static_cast<int>(m->strandedTime * 60) * 2);
+  EXPECT_TRUE(race->Racing());
+  race->Play(eng::InputScript().Tap(0, kFinger));
+  world.Run(10);
+  EXPECT_FLOAT_EQ(m->currentFuel(), fuel - m->fuelConsoJump);
+  EXPECT_GT(race->Rider()->GetComponent<eng::Rigidbody>()->velocity().y, 0);
+}
+
 TEST_F(RiderRace, FallingBelowTheWaterHeightEndsTheRace) {
   bool water = false;
   m->onGameOverWater.Add([&] { water = true; });
@@ -296,6 +361,51 @@ TEST_F(RiderRace, ADeadlyObstacleEndsTheRace) {
   const eng::Vector3 at = race->Rider()->transform().position();
   world.Run(30);  // stopped where it was hit
   EXPECT_EQ(race->Rider()->transform().position(), at);
+}
+
+// The same touches give the same race whatever the frame rate (the game asks for 60; desktops
+// and phones run 30 to 144). Touch times are multiples of 1/6 s, whole frames at every rate.
+TEST_F(RiderRace, TheSameTouchesGiveTheSameRaceAtEveryFrameRate) {
+  struct Outcome {
+    float diveDv;  // vertical speed a half-second dive adds
+    eng::Vector3 at;
+    float speed, fuel;
+  };
+  auto ride = [&](int fps) {
+    const float dt = 1.0f / static_cast<float>(fps);
+    auto frames = [&](float seconds) { return static_cast<int>(std::lround(seconds * static_cast<float>(fps))); };
+    Outcome o{};
+    ForceSeed(1);
+    // A dive high above the piste: held for 0.5 s, then measured once every push has landed.
+    auto fall = [&](bool hold) {
+      SetUp();
+      race->Place(m->startPosZ + 40, 30, 0);
+      race->Play([&, hold](int64_t f) { return hold && f < frames(0.5f); });
+      world.Run(frames(1.0f), dt);
+      return race->Rider()->GetComponent<eng::Rigidbody>()->velocity().y;
+    };
+    o.diveDv = fall(true) - fall(false);
+    // From the start: a tap to jump, a hold from 1/3 s to 2 s, then free riding to 3 s.
+    SetUp();
+    race->Play([&](int64_t f) { return f < frames(1 / 6.0f) || (f >= frames(2 / 6.0f) && f < frames(2.0f)); });
+    world.Run(frames(3.0f), dt);
+    o.at = race->Rider()->transform().position();
+    o.speed = m->currentSpeed();
+    o.fuel = m->currentFuel();
+    return o;
+  };
+  const Outcome at60 = ride(60);
+  EXPECT_NEAR(at60.diveDv, -m->diveForce * 0.5f, 0.05f * m->diveForce);
+  EXPECT_GT(at60.speed, 1);  // the hold dived and gained speed
+  for (int fps : {30, 120, 144}) {
+    SCOPED_TRACE(fps);
+    const Outcome o = ride(fps);
+    EXPECT_NEAR(o.diveDv, at60.diveDv, 0.02f * std::abs(at60.diveDv));
+    EXPECT_NEAR(glm::distance(o.at, at60.at), 0, 0.8f)
+        << o.at.x << "," << o.at.y << "," << o.at.z << " vs " << at60.at.x << "," << at60.at.y << "," << at60.at.z;
+    EXPECT_NEAR(o.speed, at60.speed, 0.25f);
+    EXPECT_NEAR(o.fuel, at60.fuel, 0.02f);
+  }
 }
 
 // The rider's own frame and physics-step work allocates nothing while it races, jumps, dives

@@ -61,6 +61,9 @@ void PlayerMovement::Go() {
   canMove_ = true;
   isGrounded_ = wasGrounded = true;
   groundedTimer = coyoteTime;
+  strandedTimer = 0;
+  strandedFrom = transform().position();
+  jumpPending_ = false;
 }
 
 void PlayerMovement::Stop() {
@@ -108,8 +111,11 @@ float PlayerMovement::GetDistanceToGround() const {
   return std::numeric_limits<float>::infinity();
 }
 
+// One dive call per frame while the finger is down: the push is diveForce over the frame's time,
+// so a held dive accelerates the rider by diveForce per second at any frame rate (a fixed push
+// per call would make a 144 Hz screen dive more than twice as hard as a 60 Hz one).
 void PlayerMovement::ApplyDive() {
-  if (rb) rb->AddForce(eng::Vector3(0, -diveForce, 0), eng::ForceMode::Acceleration);
+  if (rb) rb->AddForce(eng::Vector3(0, -diveForce * eng::Time::deltaTime(), 0), eng::ForceMode::VelocityChange);
 }
 
 void PlayerMovement::TryDiving(bool down) {
@@ -130,6 +136,7 @@ void PlayerMovement::TryJump() {
   if (!canMove_ || !isGrounded_ || currentFuel_ < fuelConsoJump) return;
   currentFuel_ = std::clamp(currentFuel_ - fuelConsoJump, 0.0f, static_cast<float>(GetMaxFuel()));
   if (rb) rb->AddForce(eng::Vector3(0, forceJumpRelease, 0), eng::ForceMode::Impulse);
+  jumpPending_ = true;
 }
 
 void PlayerMovement::AddFuel(float fuel) {
@@ -261,10 +268,42 @@ void PlayerMovement::FixedUpdate() {
     GameOverWater();
     return;
   }
-  // Stopped on the ground with less fuel than a jump needs is as final as an empty tank: the
-  // rider can neither jump nor dive again.
-  const bool outOfFuel = currentFuel_ <= 0 || (isGrounded_ && currentFuel_ < fuelConsoJump);
-  if (outOfFuel && currentSpeed_ <= 0.05f) OutOfFuelGameOver();
+  const bool ended = (IsOutOfFuel() && currentSpeed_ <= 0.05f) || IsStranded(dt);
+  jumpPending_ = false;  // the impulse reaches the body in this step
+  if (ended) OutOfFuelGameOver();
+}
+
+namespace {
+// Vertical speed under which the body rests on what holds it (physics jitter included).
+constexpr float kRestSpeedY = 0.25f;
+}  // namespace
+
+// An empty tank, or less fuel than a jump needs while standing on the ground: the rider can
+// neither jump nor dive again. Standing needs the ground under it now (not the coyote time) and
+// no take-off under way, so the moment after a jump is never taken for a stop.
+bool PlayerMovement::IsOutOfFuel() const {
+  if (currentFuel_ <= 0) return true;
+  if (currentFuel_ >= fuelConsoJump || !groundContact_ || jumpPending_) return false;
+  return (rb ? rb->velocity().y : 0.0f) <= kRestSpeedY;
+}
+
+// Held where it stands while it should be moving (caught under the far lip of a gap, pushed
+// against a wall): the physics keeps it there however much speed it has. A rider in the air
+// never rests vertically for long, and one standing on the ground at rest with a jump's fuel
+// waits for the player's release, so neither is counted.
+bool PlayerMovement::IsStranded(float dt) {
+  const eng::Vector3 p = transform().position();
+  const float vy = rb ? rb->velocity().y : 0.0f;
+  const bool held = std::abs(vy) <= kRestSpeedY && !jumpPending_;
+  const bool waiting = groundContact_ && currentSpeed_ <= 0.05f && currentFuel_ >= fuelConsoJump;
+  const float dx = p.x - strandedFrom.x, dz = p.z - strandedFrom.z;
+  if (!held || waiting || dx * dx + dz * dz > strandedDistance * strandedDistance) {
+    strandedTimer = 0;
+    strandedFrom = p;
+    return false;
+  }
+  strandedTimer += dt;
+  return strandedTimer >= strandedTime;
 }
 
 void PlayerMovement::RecoverSpeed(float dt) {
@@ -300,7 +339,10 @@ void PlayerMovement::MoveForward() {
 }
 
 void PlayerMovement::RotatePlayer(float dt) {
-  if (std::abs(dragDeltaX) > 0.1f) {
+  // A move seen by a frame with no physics step after it (frames faster than the step) still
+  // counts: the latch keeps it until a step reads it.
+  if (std::abs(dragDeltaX) > 0.1f || dragMoved_) {
+    dragMoved_ = false;
     float t = dragStartYRotation + maxTurnAngle * std::clamp(screenRatioX, -1.0f, 1.0f);
     targetYRotation = std::clamp(t, -maxTurnAngle, maxTurnAngle);
   }
@@ -346,13 +388,15 @@ float PlayerMovement::NormalizeAngle(float angle) {
 }
 
 void PlayerMovement::UpdateTilt(float dt) {
+  eng::RaycastHit hit;
+  const eng::Vector3 origin = transform().position() + eng::Vector3(0, 0.1f, 0);
+  groundContact_ =
+      eng::Physics::Raycast(origin, eng::Vector3(0, -1, 0), hit, groundCheckDistance + 0.1f, groundLayer.value);
   if (!skin) return;
   eng::Transform& st = skin->transform();
   const eng::Vector3 skinEuler = eng::Quat::EulerAngles(st.rotation());
   float tilt;
-  eng::RaycastHit hit;
-  const eng::Vector3 origin = transform().position() + eng::Vector3(0, 0.1f, 0);
-  if (eng::Physics::Raycast(origin, eng::Vector3(0, -1, 0), hit, groundCheckDistance + 0.1f, groundLayer.value)) {
+  if (groundContact_) {
     const eng::Vector3 f = st.forward();
     const eng::Vector3& n = hit.normal;
     const float nn = glm::dot(n, n);

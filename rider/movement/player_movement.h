@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -64,6 +65,10 @@ class PlayerMovement : public eng::Behaviour {
   float smoothTimeTilt = 0.1f;
   float smoothTimeTiltAir = 0.1f;
   float maxAirTilt = 30;
+  // A rider held where it stands (on the far lip of a gap, against a wall) for this long, moving
+  // less than strandedDistance, has lost as an empty tank would.
+  float strandedTime = 3;
+  float strandedDistance = 1;
 
   template <class V>
   void Reflect(V& v) {
@@ -108,6 +113,8 @@ class PlayerMovement : public eng::Behaviour {
     v("smoothTimeTilt", smoothTimeTilt);
     v("smoothTimeTiltAir", smoothTimeTiltAir);
     v("maxAirTilt", maxAirTilt);
+    v("strandedTime", strandedTime);
+    v("strandedDistance", strandedDistance);
   }
 
   // Callbacks.
@@ -134,6 +141,7 @@ class PlayerMovement : public eng::Behaviour {
   void UpdateDragDeltaX(float dx, float ratioX) {
     dragDeltaX = dx;
     screenRatioX = ratioX;
+    if (std::abs(dx) > 0.1f) dragMoved_ = true;
   }
   void SetThresholdAngle(float perfect, float lose) {
     perfectAngleThreshold = perfect;
@@ -199,6 +207,8 @@ class PlayerMovement : public eng::Behaviour {
   eng::Vector3 initialForward{0, 0, 1};
   float lastGroundTilt = 0;
   bool wasGroundedTilt = true;
+  float strandedTimer = 0;       // time held without progress
+  eng::Vector3 strandedFrom{0};  // where the rider was when that time began
 
  private:
   LevelsHandler* GetLevelsHandler();
@@ -212,6 +222,8 @@ class PlayerMovement : public eng::Behaviour {
   void UpdateConsumeFuel(float dt);
   void UpdateTilt(float dt);
   void ApplyDive();
+  bool IsOutOfFuel() const;
+  bool IsStranded(float dt);
 
   bool canMove_ = false;
   float currentSpeed_ = 0;
@@ -222,6 +234,9 @@ class PlayerMovement : public eng::Behaviour {
   int32_t pisteCursor_ = -1;
   float lastLandingAngle_ = 0;
   const char* lastLandingResult_ = "";
+  bool groundContact_ = false;  // the tilt probe touched ground this physics step
+  bool jumpPending_ = false;    // a jump impulse waits for the next physics step
+  bool dragMoved_ = false;      // the finger moved since the last physics step
   // The controller, not its handler: a data reset gives the controller a new handler.
   eng::ObjectRef<UpgradableController> upgrades_;
   bool upgradesSearched_ = false;
