@@ -6,10 +6,12 @@
 #include <string>
 
 #include "ambiance/ambiance_controller.h"
+#include "defs/i_piste_measure.h"
 #include "defs/level_skin_set.h"
 #include "engine/core/debug.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/world.h"
+#include "engine/math/quaternion.h"
 #include "toolkit/pooling/pooled_object.h"
 #include "toolkit/pooling/pools_manager.h"
 #include "toolkit/pooling/transform_extensions.h"
@@ -144,8 +146,16 @@ void CoreController::EnterWarmup() {
   PlayerMovement* movement = player->playerMovement.get();
   if (staticDecor) staticDecor->StartLevelCheckLenght(movement->finishPosZ);
   levelBuilder->player.Reset(player);
-  if (bestScore_ > 0)
-    CreateBestScore(false, true, eng::Vector3(0, 0, movement->startPosZ + static_cast<float>(bestScore_)));
+  if (bestScore_ > 0) {
+    // On the piste at that distance (a best beyond this layout's finish stands at the finish).
+    float best = static_cast<float>(bestScore_);
+    if (movement->finishPosZ > 0) best = std::min(best, movement->finishPosZ);
+    const float at = movement->startPosZ + best;
+    if (movement->piste)
+      CreateBestScore(false, true, movement->piste->PointAt(at), movement->piste->DirectionAt(at));
+    else
+      CreateBestScore(false, true, eng::Vector3(0, 0, at), eng::Vector3(0, 0, 1));
+  }
   if (cam) cam->Setup(player);
   if (starsManager) starsManager->Setup(this);
   onWarmup.Invoke();
@@ -186,11 +196,19 @@ bool CoreController::CreatePlayer(std::vector<::SpawnPos*>& spawnList) {
   if (!spawn) {
     return FailWarmup("Section " + section->gameObject().name() + " has no spawn point of team 0");
   }
-  const float spawnZ = spawn->transform().position().z;
-  movement->startPosZ = spawnZ;
+  // Distance is counted down the piste's centre line: on a turning level Z under-counts it, and
+  // runs backwards where the piste heads back.
+  const PisteCentreLine& piste = levelBuilder->Piste();
+  movement->piste = piste.empty() ? nullptr : &piste;
+  auto along = [&](const eng::Vector3& p) {
+    int32_t cursor = -1;
+    return movement->piste ? piste.DistanceAlong(p, cursor) : p.z;
+  };
+  const float spawnAlong = along(spawn->transform().position());
+  movement->startPosZ = spawnAlong;
   Section* last = levelBuilder->LastSection();
   if (last && last->FinishLinePosition)
-    movement->finishPosZ = last->FinishLinePosition->position().z - spawnZ;
+    movement->finishPosZ = along(last->FinishLinePosition->position()) - spawnAlong;
   else
     eng::Debug::LogWarning("The last section has no FinishLinePosition: the race has no length", this);
 
@@ -226,7 +244,8 @@ bool CoreController::InitCharacterCommon(Character& c, ::SpawnPos& pos, int32_t,
   return true;
 }
 
-void CoreController::CreateBestScore(bool showFlag, bool showLine, const eng::Vector3& position) {
+void CoreController::CreateBestScore(bool showFlag, bool showLine, const eng::Vector3& position,
+                                     const eng::Vector3& forward) {
   if (makeBestScore_ && bestScoreObject_) eng::Destroy(&bestScoreObject_->gameObject());
   eng::GameObject* prefab = def->GetProgression() ? def->GetProgression()->prefabBestScore.get() : nullptr;
   if (!prefab) {
@@ -236,19 +255,24 @@ void CoreController::CreateBestScore(bool showFlag, bool showLine, const eng::Ve
   eng::GameObject* copy = eng::Instantiate(*prefab, dynamicCont.get());
   auto* marker = copy->GetComponent<::BestScore>();
   bestScoreObject_.Reset(marker);
+  // Probed from above the point itself, which lies on the piste, so lifted levels find ground.
   const eng::Vector3 ground = levelBuilder->GetPositionGround(position);
-  copy->transform().set_position(ground);
+  copy->transform().SetPositionAndRotation(ground, eng::Quat::LookRotation(forward));  // the line across the piste
   if (!marker) return;
   const eng::Vector3 flag =
-      showFlag ? levelBuilder->GetPositionGround(position + eng::Vector3(0, 0, marker->addPosForwardFlage)) : ground;
+      showFlag ? levelBuilder->GetPositionGround(position + forward * marker->addPosForwardFlage) : ground;
   marker->SetPositionOnGround(showFlag, showLine, flag);
 }
 
 void CoreController::EndLevelMarkBestScore() {
   ::Player* player = currentPlayer_.get();
   if (!player) return;
-  makeBestScore_ = static_cast<float>(bestScore_) < static_cast<float>(player->playerMovement->positionZ());
-  CreateBestScore(true, false, player->transform().position());
+  const PlayerMovement* m = player->playerMovement.get();
+  makeBestScore_ = static_cast<float>(bestScore_) < static_cast<float>(m->positionZ());
+  // The flag stands further down the piste, which is not always along Z.
+  const eng::Vector3 forward =
+      m->piste ? m->piste->DirectionAt(m->startPosZ + static_cast<float>(m->positionZ())) : eng::Vector3(0, 0, 1);
+  CreateBestScore(true, false, player->transform().position(), forward);
 }
 
 bool CoreController::FailWarmup(const std::string& why) {

@@ -143,7 +143,8 @@ class CoreController : public CoreBehaviour {
   bool CreatePlayer(std::vector<::SpawnPos*>& spawnList);
   ::SpawnPos* GetRandomSpawnPos(std::vector<::SpawnPos*>& pool, int32_t forceTeamIdx);
   bool InitCharacterCommon(Character& c, ::SpawnPos& pos, int32_t forceTeamIndex, PlayerSkinDef* forceSkin);
-  void CreateBestScore(bool showFlag, bool showLine, const eng::Vector3& position);
+  // forward: the piste's direction there (the line lies across it, the flag further along it).
+  void CreateBestScore(bool showFlag, bool showLine, const eng::Vector3& position, const eng::Vector3& forward);
   void EndLevelMarkBestScore();
   bool Is(const GameStateType& s) const { return GameStateMachine.CurrentState() == &s; }
 

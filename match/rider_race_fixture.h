@@ -171,6 +171,24 @@ class RaceScene {
     }
     return -1;
   }
+  // The far lips of the gaps on the line x: where ground comes back (to 0.01) after a stretch
+  // with none, and its height there.
+  std::vector<eng::Vector3> GapLips(float x) const {
+    std::vector<eng::Vector3> lips;
+    const float end = Movement()->startPosZ + Movement()->finishPosZ;
+    eng::RaycastHit hit;
+    bool had = true;
+    for (float z = Movement()->startPosZ; z < end; z += 0.25f) {
+      const bool has = GroundAt(x, z, hit);
+      if (has && !had) {
+        float lip = z - 0.25f;
+        while (!GroundAt(x, lip, hit)) lip += 0.01f;
+        lips.emplace_back(x, hit.point.y, lip);
+      }
+      had = has;
+    }
+    return lips;
+  }
   // Puts the racing rider `height` above the ground at z, riding at `speed`, still vertically
   // (the scenario's entry point; from there only touches drive it).
   void Place(float z, float height, float speed) {

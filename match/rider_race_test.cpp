@@ -8,6 +8,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "defs/level_def.h"
 #include "engine/debuggui/debug_gui.h"
 #include "engine/testing/alloc_counter.h"
 #include "match/rider_race_fixture.h"
@@ -265,6 +266,66 @@ TEST_F(RiderRace, OutOfFuelAndSpeedEndsTheRace) {
       EXPECT_GT(m->currentFuel(), 0);
     EXPECT_LT(m->currentFuel(), m->fuelConsoJump);
   }
+}
+
+// Caught under the far lip of a gap, the rider is held by friction however fast it pushes (as a
+// bot was on this layout); once it has made no progress for strandedTime it has lost as an empty
+// tank would, full tank or not.
+TEST_F(RiderRace, ARiderHeldUnderTheFarLipOfAGapLosesAsOutOfFuel) {
+  auto* level = const_cast<LevelDef*>(race->def->GetLevel(kLevel));
+  level->useSeedForce = true;
+  level->seedForce = 1719301107;
+  for (float fuel : {0.0f, 3.0f}) {
+    SCOPED_TRACE(fuel);
+    SetUp();
+    Player* r = race->Rider();
+    bool water = false;
+    m->onGameOverWater.Add([&] { water = true; });
+    // The sphere's front just under the lip's edge, as the bot met it.
+    bool held = false;
+    for (const eng::Vector3& lip : race->GapLips(-1.24f)) {
+      r->transform().set_position(lip + eng::Vector3(0, -0.59f, -0.48f));
+      r->GetComponent<eng::Rigidbody>()->set_velocity(eng::Vector3(0));
+      m->set_currentSpeed(25);
+      m->set_currentFuel(fuel);
+      world.Run(60);
+      const eng::Vector3 at = r->transform().position();
+      world.Run(30);
+      if ((held = race->Racing() && glm::distance(at, r->transform().position()) < 0.05f)) break;
+    }
+    ASSERT_TRUE(held) << "a gap's lip holds the rider";
+    EXPECT_GT(m->currentSpeed(), 20);  // pushing on, not stopped
+    const int frames = RunUntil([] { return false; }, 60 * 10);
+    EXPECT_NEAR((frames + 90) / 60.0f, m->strandedTime, 0.1f);
+    EXPECT_FALSE(water);
+    EXPECT_EQ(race->events, (std::vector<std::string>{"gameOver"}));
+    EXPECT_TRUE(race->core->GameStateMachine.CurrentState() == &race->core->GS_GAME_OVER);
+  }
+}
+
+// A jump from a standstill that leaves less than a jump's fuel is a take-off, not a stop: the
+// rider goes on and dives with what is left.
+TEST_F(RiderRace, AJumpFromAStandstillWithLittleFuelLeftIsATakeOff) {
+  m->set_currentFuel(m->fuelConsoJump + 0.4f);
+  race->Play(eng::InputScript().Tap(0, kFinger).Down(4, kFinger).Up(60));
+  RunUntil([&] { return m->isDiving(); }, 60);
+  EXPECT_TRUE(race->Racing());
+  EXPECT_TRUE(m->isDiving());
+  world.Run(20);
+  EXPECT_LT(m->currentFuel(), 0.4f);
+  EXPECT_GT(m->currentSpeed(), 0);
+  EXPECT_TRUE(race->events.empty());
+}
+
+// Standing still at the start with the tank full is waiting for the player, however long.
+TEST_F(RiderRace, WaitingAtTheStartIsNeverStranded) {
+  const float fuel = m->currentFuel();
+  world.Run(static_cast<int>(m->strandedTime * 60) * 2);
+  EXPECT_TRUE(race->Racing());
+  race->Play(eng::InputScript().Tap(0, kFinger));
+  world.Run(10);
+  EXPECT_FLOAT_EQ(m->currentFuel(), fuel - m->fuelConsoJump);
+  EXPECT_GT(race->Rider()->GetComponent<eng::Rigidbody>()->velocity().y, 0);
 }
 
 TEST_F(RiderRace, FallingBelowTheWaterHeightEndsTheRace) {

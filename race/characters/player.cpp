@@ -103,8 +103,9 @@ float Player::GetIncomeValue() {
 }
 
 int32_t Player::GetCurrencyGameOver() {
-  const float z = playerMovement ? static_cast<float>(playerMovement->positionZ()) : 0.0f;
-  return static_cast<int32_t>(GetIncomeValue() * z);
+  // The distance down the piste; a pay is never negative, whatever the income table holds.
+  const float run = playerMovement ? static_cast<float>(std::max(0, playerMovement->positionZ())) : 0.0f;
+  return std::max(0, static_cast<int32_t>(GetIncomeValue() * run));
 }
 
 void Player::CollectCurrency(int32_t nbr) {

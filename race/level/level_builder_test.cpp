@@ -1,10 +1,13 @@
 // Level building on code-made sections (rules and edge cases) and on the shipped content.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "defs/core_def_provider.h"
@@ -16,6 +19,7 @@
 #include "track/level_builder/build_info.h"
 #include "track/level_builder/level_builder_multiple_sections.h"
 #include "track/level_builder/level_generator.h"
+#include "track/level_builder/piste_centre_line.h"
 #include "track/level_builder/static_decor.h"
 #include "track/sections/optional_element.h"
 #include "track/sections/zone_obstacle.h"
@@ -57,6 +61,20 @@ class Sections : public ::testing::Test {
     vol->transform().set_localPosition({endX * 0.5f, dy * 0.5f, length * 0.5f});
     vol->transform().set_localScale({5, 40, 5});
     info->avoidIntersections.emplace_back(vol->AddComponent<SectionsBuilderAvoidIntersection>());
+    return t;
+  }
+  // Gives a section made by Make a ground: one curve from its origin, heading +Z, to its end
+  // marker, arriving along the marker's heading.
+  eng::GameObject* Grounded(eng::GameObject* t) {
+    const eng::Transform& end = *t->GetComponent<BuildInfo>()->endPosition;
+    const eng::Vector3 e = end.localPosition();
+    const eng::Vector3 along = end.localRotation() * eng::Vector3(0, 0, 1);
+    const float third = glm::length(e) / 3.0f;
+    auto* g = eng::GameObject::Create("Ground", &t->transform());
+    auto* traj = g->AddComponent<Trajectory>();
+    traj->points = {TrajectoryPoint{{0, 0, 0}, {0, 0, -third}, {0, e.y / 3, third}, 0},
+                    TrajectoryPoint{e, e - along * third, e + along * third, 0}};
+    t->GetComponent<Section>()->grounds.emplace_back(traj);
     return t;
   }
   std::vector<std::string> Names(const Templates& list) {
@@ -189,6 +207,82 @@ TEST_F(Sections, AMirroredTurnThatCrossesStaysUnmirroredOrTheAttemptFails) {
   }
 }
 
+TEST_F(Sections, TheHeadingLimitChoosesTheMirrorAndRejectsTurnsPastIt) {
+  // Turns of 50 degrees to the right: two the same way would reach 100, so every layout must
+  // zigzag 0, 50, 0, 50... whatever the mirror draws said.
+  prog->initialSection = Grounded(Make("start", 0, -1, 40, 0, 0, false));
+  prog->sections = {Grounded(Make("turn50", 1, -2, 40, 20, 50, true))};
+  AddLevel(8, {{1, 1}});
+  int flips = 0;
+  for (int32_t seed = 1; seed <= 20; ++seed) {
+    SeededRandom r(seed);
+    builder->GenerateLevel(0, dynamicCont, r);
+    ASSERT_EQ(builder->lastGenerationFailures, 0) << seed;
+    flips += builder->lastGenerationHeadingFlips;
+    for (auto& sec : builder->sectionInstances) {
+      float lo = 0, hi = 0;
+      ASSERT_TRUE(PisteHeadingRange(*sec, lo, hi));
+      EXPECT_GE(lo, -60.05f) << seed;
+      EXPECT_LE(hi, 60.05f) << seed;
+    }
+  }
+  EXPECT_GT(flips, 0);  // some draws were turned round
+
+  // With the limit lifted the same draws are kept as drawn.
+  builder->maxPisteHeading = 180;
+  SeededRandom free(3);
+  builder->GenerateLevel(0, dynamicCont, free);
+  EXPECT_EQ(builder->lastGenerationHeadingFlips, 0);
+
+  // A 70-degree turn leaves the limit from straight ahead either way: every attempt fails, as a
+  // crossing one does, and the last resort still gives a level.
+  builder->maxPisteHeading = 60;
+  prog->sections = {Grounded(Make("turn70", 1, -2, 40, 25, 70, true))};
+  log.Clear();
+  SeededRandom r(5);
+  builder->GenerateLevel(0, dynamicCont, r);
+  EXPECT_EQ(builder->lastGenerationFailures, 12);
+  EXPECT_EQ(builder->lastGenerationHeadingFailures, 12);
+  EXPECT_TRUE(log.Contains("Could not create a correct level for level0 ; forcing level 1"));
+  EXPECT_EQ(builder->sectionInstances.size(), 8u);
+}
+
+TEST_F(Sections, TheCentreLineMeasuresDistanceDownTheTurningPiste) {
+  // Straight 40, a 50-degree turn, straight 40 at that heading.
+  prog->initialSection = Grounded(Make("start", 0, -1, 40, 0, 0, false));
+  prog->sections = {Grounded(Make("turn50", 1, -2, 40, 20, 50, false))};
+  prog->finalSection = Grounded(Make("final", 0, -2, 40, 0, 0, false));
+  AddLevel(3, {{1, 1}});
+  SeededRandom r(1);
+  builder->GenerateLevel(0, dynamicCont, r);
+  ASSERT_EQ(builder->sectionInstances.size(), 3u);
+  const PisteCentreLine& line = builder->Piste();
+  ASSERT_FALSE(line.empty());
+  EXPECT_NEAR(line.SectionStart(1), 40.0f, 0.01f);
+  const float turn = line.SectionStart(2) - line.SectionStart(1);
+  EXPECT_GT(turn, std::hypot(20.0f, 40.0f));  // an arc is longer than its chord...
+  EXPECT_LT(turn, std::hypot(20.0f, 40.0f) * 1.1f);
+  EXPECT_NEAR(line.Length(), line.SectionStart(2) + 40.0f, 0.01f);
+
+  // 20 m into the last section, 3 m to the side, at any height: 20 m past its start. The
+  // cursor finds it from anywhere: unset, at the start, or already there.
+  const eng::Transform& last = builder->sectionInstances[2]->transform();
+  const eng::Vector3 dir = last.rotation() * eng::Vector3(0, 0, 1);
+  const eng::Vector3 right(dir.z, 0, -dir.x);
+  const eng::Vector3 p = last.position() + dir * 20.0f + right * 3.0f + eng::Vector3(0, 7, 0);
+  for (int32_t cursor : {-1, 0, 1000000}) {
+    int32_t c = cursor;
+    EXPECT_NEAR(line.DistanceAlong(p, c), line.SectionStart(2) + 20.0f, 0.02f) << cursor;
+    EXPECT_NEAR(line.DistanceAlong(p, c), line.SectionStart(2) + 20.0f, 0.02f) << "again from " << c;
+  }
+  const eng::Vector3 at = line.PointAt(line.SectionStart(2) + 20.0f) - (last.position() + dir * 20.0f);
+  EXPECT_NEAR(std::hypot(at.x, at.z), 0.0f, 0.02f);
+  EXPECT_LT(at.y, 0.0f);  // on the ground, which descends
+  EXPECT_NEAR(glm::dot(line.DirectionAt(line.SectionStart(2) + 20.0f), dir), 1.0f, 1e-4f);
+  EXPECT_EQ(line.PointAt(-5), line.PointAt(0));
+  EXPECT_EQ(line.PointAt(1e6f), line.PointAt(line.Length()));
+}
+
 TEST_F(Sections, TheDecorStripGrowsOnlyWhenShort) {
   auto* piece = eng::GameObject::CreateIn(world.assetScene(), "Piece");
   auto* end = eng::GameObject::Create("End", &piece->transform());
@@ -274,6 +368,57 @@ TEST_F(ShippedLevels, EveryLevelBuildsWithoutCrossingItselfFor50Seeds) {
     }
   EXPECT_EQ(log.Count(eng::LogType::Error), 0);
 }
+
+// Every layout of every shipped level, one case per level so they run side by side.
+class ShippedLayouts : public ShippedLevels, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShippedLayouts, StayWithinTheHeadingLimitAndRunForwardFor200Seeds) {
+  ASSERT_TRUE(level.ok());
+  const int64_t idx = GetParam();
+  const ProgressionDef* prog = level.def()->GetProgression();
+  const size_t shipped = prog->levels.size() + prog->levelsLoopEnd.size();
+  ASSERT_EQ(shipped, 17u) << "the cases below cover 17 levels: change their range";
+  int failures = 0, headingFailures = 0, flips = 0;
+  float widest = 0;
+  for (int32_t seed = 1; seed <= 200; ++seed) {
+    level.Build(idx, seed);
+    auto& b = level.builder();
+    ASSERT_LT(b.lastGenerationFailures, 12) << "seed " << seed;  // never the fallback level
+    failures += b.lastGenerationFailures;
+    headingFailures += b.lastGenerationHeadingFailures;
+    flips += b.lastGenerationHeadingFlips;
+    for (auto& s : b.sectionInstances) {
+      float lo = 0, hi = 0;
+      if (!PisteHeadingRange(*s, lo, hi)) continue;
+      widest = std::max({widest, -lo, hi});
+      ASSERT_GE(lo, -b.maxPisteHeading - 0.05f) << "seed " << seed << " " << s->gameObject().name();
+      ASSERT_LE(hi, b.maxPisteHeading + 0.05f) << "seed " << seed << " " << s->gameObject().name();
+    }
+    // The piste runs forward: Z grows along the whole centre line, so the finish lies ahead of
+    // the start, further down the line than any point before it.
+    const PisteCentreLine& line = b.Piste();
+    ASSERT_FALSE(line.empty());
+    for (float d = 1; d <= line.Length(); d += 1)
+      ASSERT_GT(line.PointAt(d).z, line.PointAt(d - 1).z) << "seed " << seed << " at " << d;
+    Section* last = b.LastSection();
+    ASSERT_TRUE(last && last->FinishLinePosition);
+    const std::vector<eng::Transform*> starts = b.GetStartPositions();
+    ASSERT_FALSE(starts.empty());
+    int32_t cursor = -1;
+    const float start = line.DistanceAlong(starts.front()->position(), cursor);
+    const float finish = line.DistanceAlong(last->FinishLinePosition->position(), cursor);
+    ASSERT_GT(finish, start + 100) << "seed " << seed;
+    ASSERT_GT(last->FinishLinePosition->position().z, starts.front()->position().z);
+    world.Tick(0.0f);  // let the released level go
+  }
+  EXPECT_EQ(log.Count(eng::LogType::Error), 0);
+  // The figures a level designer tunes the sections with.
+  std::printf("level %d: widest heading %.1f, failed attempts %d (%d on the heading), sections turned %d\n",
+              static_cast<int>(idx), static_cast<double>(widest), failures, headingFailures, flips);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLayouts, ::testing::Range(0, 17),
+                         [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 TEST_F(ShippedLevels, StreamingFollowsTheRiderAndAReplayReusesThePools) {
   ASSERT_TRUE(level.ok());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "defs/i_piste_measure.h"
 #include "defs/slope_class.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
@@ -60,6 +61,9 @@ void PlayerMovement::Go() {
   canMove_ = true;
   isGrounded_ = wasGrounded = true;
   groundedTimer = coyoteTime;
+  strandedTimer = 0;
+  strandedFrom = transform().position();
+  jumpPending_ = false;
 }
 
 void PlayerMovement::Stop() {
@@ -72,6 +76,7 @@ void PlayerMovement::Stop() {
 
 void PlayerMovement::Win() {
   Stop();
+  positionZ_ = std::max(positionZ_, static_cast<int32_t>(finishPosZ));  // a win ran the whole piste
   if (skin) skin->ActiveEffectDive(false);
 }
 
@@ -88,7 +93,12 @@ void PlayerMovement::OutOfFuelGameOver() {
 }
 
 int32_t PlayerMovement::GetPositionZ() {
-  positionZ_ = static_cast<int32_t>(transform().position().z - startPosZ);
+  const eng::Vector3 p = transform().position();
+  const float along = piste ? piste->DistanceAlong(p, pisteCursor_) : p.z;
+  float run = along - startPosZ;
+  if (finishPosZ > 0) run = std::min(run, finishPosZ);
+  // Sliding back down a climb takes nothing away from the distance run.
+  positionZ_ = std::max(positionZ_, static_cast<int32_t>(run));
   return positionZ_;
 }
 
@@ -123,6 +133,7 @@ void PlayerMovement::TryJump() {
   if (!canMove_ || !isGrounded_ || currentFuel_ < fuelConsoJump) return;
   currentFuel_ = std::clamp(currentFuel_ - fuelConsoJump, 0.0f, static_cast<float>(GetMaxFuel()));
   if (rb) rb->AddForce(eng::Vector3(0, forceJumpRelease, 0), eng::ForceMode::Impulse);
+  jumpPending_ = true;
 }
 
 void PlayerMovement::AddFuel(float fuel) {
@@ -254,10 +265,42 @@ void PlayerMovement::FixedUpdate() {
     GameOverWater();
     return;
   }
-  // Stopped on the ground with less fuel than a jump needs is as final as an empty tank: the
-  // rider can neither jump nor dive again.
-  const bool outOfFuel = currentFuel_ <= 0 || (isGrounded_ && currentFuel_ < fuelConsoJump);
-  if (outOfFuel && currentSpeed_ <= 0.05f) OutOfFuelGameOver();
+  const bool ended = (IsOutOfFuel() && currentSpeed_ <= 0.05f) || IsStranded(dt);
+  jumpPending_ = false;  // the impulse reaches the body in this step
+  if (ended) OutOfFuelGameOver();
+}
+
+namespace {
+// Vertical speed under which the body rests on what holds it (physics jitter included).
+constexpr float kRestSpeedY = 0.25f;
+}  // namespace
+
+// An empty tank, or less fuel than a jump needs while standing on the ground: the rider can
+// neither jump nor dive again. Standing needs the ground under it now (not the coyote time) and
+// no take-off under way, so the moment after a jump is never taken for a stop.
+bool PlayerMovement::IsOutOfFuel() const {
+  if (currentFuel_ <= 0) return true;
+  if (currentFuel_ >= fuelConsoJump || !groundContact_ || jumpPending_) return false;
+  return (rb ? rb->velocity().y : 0.0f) <= kRestSpeedY;
+}
+
+// Held where it stands while it should be moving (caught under the far lip of a gap, pushed
+// against a wall): the physics keeps it there however much speed it has. A rider in the air
+// never rests vertically for long, and one standing on the ground at rest with a jump's fuel
+// waits for the player's release, so neither is counted.
+bool PlayerMovement::IsStranded(float dt) {
+  const eng::Vector3 p = transform().position();
+  const float vy = rb ? rb->velocity().y : 0.0f;
+  const bool held = std::abs(vy) <= kRestSpeedY && !jumpPending_;
+  const bool waiting = groundContact_ && currentSpeed_ <= 0.05f && currentFuel_ >= fuelConsoJump;
+  const float dx = p.x - strandedFrom.x, dz = p.z - strandedFrom.z;
+  if (!held || waiting || dx * dx + dz * dz > strandedDistance * strandedDistance) {
+    strandedTimer = 0;
+    strandedFrom = p;
+    return false;
+  }
+  strandedTimer += dt;
+  return strandedTimer >= strandedTime;
 }
 
 void PlayerMovement::RecoverSpeed(float dt) {
@@ -339,13 +382,15 @@ float PlayerMovement::NormalizeAngle(float angle) {
 }
 
 void PlayerMovement::UpdateTilt(float dt) {
+  eng::RaycastHit hit;
+  const eng::Vector3 origin = transform().position() + eng::Vector3(0, 0.1f, 0);
+  groundContact_ =
+      eng::Physics::Raycast(origin, eng::Vector3(0, -1, 0), hit, groundCheckDistance + 0.1f, groundLayer.value);
   if (!skin) return;
   eng::Transform& st = skin->transform();
   const eng::Vector3 skinEuler = eng::Quat::EulerAngles(st.rotation());
   float tilt;
-  eng::RaycastHit hit;
-  const eng::Vector3 origin = transform().position() + eng::Vector3(0, 0.1f, 0);
-  if (eng::Physics::Raycast(origin, eng::Vector3(0, -1, 0), hit, groundCheckDistance + 0.1f, groundLayer.value)) {
+  if (groundContact_) {
     const eng::Vector3 f = st.forward();
     const eng::Vector3& n = hit.normal;
     const float nn = glm::dot(n, n);

@@ -12,6 +12,7 @@
 #include "profile/upgrades/upgradable_stat_accessor.h"
 
 class CharacterSkin;
+class IPisteMeasure;
 class LevelsHandler;
 class UpgradableController;
 
@@ -63,6 +64,10 @@ class PlayerMovement : public eng::Behaviour {
   float smoothTimeTilt = 0.1f;
   float smoothTimeTiltAir = 0.1f;
   float maxAirTilt = 30;
+  // A rider held where it stands (on the far lip of a gap, against a wall) for this long, moving
+  // less than strandedDistance, has lost as an empty tank would.
+  float strandedTime = 3;
+  float strandedDistance = 1;
 
   template <class V>
   void Reflect(V& v) {
@@ -107,6 +112,8 @@ class PlayerMovement : public eng::Behaviour {
     v("smoothTimeTilt", smoothTimeTilt);
     v("smoothTimeTiltAir", smoothTimeTiltAir);
     v("maxAirTilt", maxAirTilt);
+    v("strandedTime", strandedTime);
+    v("strandedDistance", strandedDistance);
   }
 
   // Callbacks.
@@ -117,9 +124,11 @@ class PlayerMovement : public eng::Behaviour {
   eng::Event<> onGameOverWater;  // fell below fallYThreshold
   eng::Event<> onForceGameOver;  // hit a deadly obstacle
 
-  // Set by the match.
+  // Set by the match. Distances are along the piste's centre line (world Z without one): the
+  // spawn's, and the finish's beyond it.
   float startPosZ = 0;
   float finishPosZ = 0;
+  const IPisteMeasure* piste = nullptr;
   float perfectAngleThreshold = 0;
   float loseAngleThreshold = 0;
 
@@ -196,6 +205,8 @@ class PlayerMovement : public eng::Behaviour {
   eng::Vector3 initialForward{0, 0, 1};
   float lastGroundTilt = 0;
   bool wasGroundedTilt = true;
+  float strandedTimer = 0;       // time held without progress
+  eng::Vector3 strandedFrom{0};  // where the rider was when that time began
 
  private:
   LevelsHandler* GetLevelsHandler();
@@ -209,15 +220,20 @@ class PlayerMovement : public eng::Behaviour {
   void UpdateConsumeFuel(float dt);
   void UpdateTilt(float dt);
   void ApplyDive();
+  bool IsOutOfFuel() const;
+  bool IsStranded(float dt);
 
   bool canMove_ = false;
   float currentSpeed_ = 0;
   bool isGrounded_ = true;
   bool isDiving_ = false;
   float currentFuel_ = 0;
-  int32_t positionZ_ = 0;
+  int32_t positionZ_ = 0;  // metres down the piste: never less than before, never past the finish
+  int32_t pisteCursor_ = -1;
   float lastLandingAngle_ = 0;
   const char* lastLandingResult_ = "";
+  bool groundContact_ = false;  // the tilt probe touched ground this physics step
+  bool jumpPending_ = false;    // a jump impulse waits for the next physics step
   // The controller, not its handler: a data reset gives the controller a new handler.
   eng::ObjectRef<UpgradableController> upgrades_;
   bool upgradesSearched_ = false;

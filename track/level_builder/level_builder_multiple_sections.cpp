@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kFailuresBeforeForgettingPrevious = 8;
 constexpr int kFailuresBeforeFallback = 12;
+// Rounding in the chained placements: a section that turns exactly to the limit stays within it.
+constexpr float kHeadingSlack = 0.05f;
 
 // The placement the next section takes from an end marker. Read through the marker's matrix,
 // so a marker inside a mirrored copy yields the mirrored direction (a world rotation alone
@@ -57,12 +59,13 @@ bool LevelBuilderMultipleSections::NextSection() {
 void LevelBuilderMultipleSections::_GenerateLevel(int64_t levelIdx, SeededRandom& random) {
   const ::CoreDef& def = *CoreDef();
   meshParts.clear();
-  lastGenerationFailures = 0;
+  lastGenerationFailures = lastGenerationHeadingFailures = lastGenerationHeadingFlips = 0;
   for (;;) {
     currentLevelPrefabs =
         LevelGenerator::GenerateLevel(def, levelIdx, random, &debugForcedLevel, &previousSectionsToRemove);
     if (Build(random, currentLevelPrefabs, dynamicCont.get())) break;
     ++lastGenerationFailures;
+    if (lastBuildLeftHeading_) ++lastGenerationHeadingFailures;
     if (lastGenerationFailures >= kFailuresBeforeForgettingPrevious) previousSectionsToRemove.clear();
     if (lastGenerationFailures >= kFailuresBeforeFallback) {
       eng::Debug::LogError(
@@ -70,7 +73,10 @@ void LevelBuilderMultipleSections::_GenerateLevel(int64_t levelIdx, SeededRandom
       currentLevelPrefabs = LevelGenerator::GenerateLevel(def, 0, random, &debugForcedLevel, &previousSectionsToRemove);
       if (!Build(random, currentLevelPrefabs, dynamicCont.get())) {
         // Level index 0 crosses itself too: a crossing level beats no level at all.
-        eng::Debug::LogError("Level 1 could not be built without crossing itself either; it is kept as drawn", this);
+        eng::Debug::LogError(
+            "Level 1 could not be built without crossing itself or leaving the heading limit either; it is kept as "
+            "drawn",
+            this);
         Build(random, currentLevelPrefabs, dynamicCont.get(), false);
       }
       break;
@@ -82,6 +88,10 @@ void LevelBuilderMultipleSections::_GenerateLevel(int64_t levelIdx, SeededRandom
       meshParts.insert(meshParts.end(), parts.begin(), parts.end());
     }
   UpdateFusedMesh();
+  piste_.Build(sectionInstances);
+  sectionStarts_.clear();
+  for (size_t i = 0; i < sectionInstances.size(); ++i) sectionStarts_.push_back(piste_.SectionStart(i));
+  riderCursor_ = -1;
 }
 
 bool LevelBuilderMultipleSections::IsLastSectionsIntersecting(const std::vector<BuildInfo*>& prevInstances,
@@ -95,8 +105,19 @@ bool LevelBuilderMultipleSections::IsLastSectionsIntersecting(const std::vector<
   return false;
 }
 
+LevelBuilderMultipleSections::Placement LevelBuilderMultipleSections::Check(
+    const ::Section& section, const BuildInfo& info, const std::vector<BuildInfo*>& placed) const {
+  float lowest = 0, highest = 0;
+  if (PisteHeadingRange(section, lowest, highest) &&
+      (lowest < -maxPisteHeading - kHeadingSlack || highest > maxPisteHeading + kHeadingSlack))
+    return Placement::LeavesHeading;
+  return IsLastSectionsIntersecting(placed, info) ? Placement::Crosses : Placement::Fits;
+}
+
 bool LevelBuilderMultipleSections::Build(SeededRandom& random, const Templates& sectionPrefabs,
-                                         eng::Transform* container, bool checkIntersections) {
+                                         eng::Transform* container, bool strict) {
+  lastBuildLeftHeading_ = false;
+  lastGenerationHeadingFlips = 0;
   eng::GameObject* rootGo = eng::GameObject::Create("level root", container);
   rootGo->transform().SetPositionAndRotation(eng::Vector3(0), eng::Quaternion(1, 0, 0, 0));
   root_.Reset(&rootGo->transform());
@@ -132,11 +153,27 @@ bool LevelBuilderMultipleSections::Build(SeededRandom& random, const Templates& 
       eng::DestroyImmediate(copy);
       continue;
     }
-    if (info->canMirror && random.Next() % 2 == 0) copy->transform().set_localScale(eng::Vector3(-1, 1, 1));
-    if (checkIntersections && IsLastSectionsIntersecting(placed, *info)) {
-      if (!info->canMirror) return fail();
-      copy->transform().set_localScale(eng::Vector3(1, 1, 1));
-      if (IsLastSectionsIntersecting(placed, *info)) return fail();
+    bool mirrored = info->canMirror && random.Next() % 2 == 0;
+    auto orient = [&](bool m) { copy->transform().set_localScale(eng::Vector3(m ? -1.0f : 1.0f, 1, 1)); };
+    orient(mirrored);
+    const Placement drawn = Check(*section, *info, placed);
+    if (drawn != Placement::Fits) {
+      // The other orientation: always when the drawn one leaves the heading, and the unmirrored
+      // one when a mirrored draw crosses an earlier section.
+      const bool retry = info->canMirror && (drawn == Placement::LeavesHeading || mirrored);
+      Placement other = drawn;
+      if (retry) {
+        orient(!mirrored);
+        other = Check(*section, *info, placed);
+      }
+      if (other == Placement::Fits) {
+        if (drawn == Placement::LeavesHeading) ++lastGenerationHeadingFlips;
+      } else if (strict) {
+        lastBuildLeftHeading_ = drawn == Placement::LeavesHeading || other == Placement::LeavesHeading;
+        return fail();
+      } else if (retry && other == Placement::LeavesHeading) {
+        orient(mirrored);  // the last resort keeps whichever orientation holds the heading
+      }
     }
     sectionInstances.emplace_back(section);
     placed.push_back(info);
@@ -203,7 +240,9 @@ void LevelBuilderMultipleSections::UpdateFusedMesh() {
 void LevelBuilderMultipleSections::Update() {
   eng::Component* rider = player.get();
   if (!rider || sectionInstances.empty()) return;
-  const float z = rider->transform().position().z;
+  // How far down the piste, not how far along Z: on a turning level a section's origin can lie
+  // behind the rider in Z long before the rider reaches it, or ahead of it long after.
+  const float along = piste_.DistanceAlong(rider->transform().position(), riderCursor_);
   bool anyDestroyed = false;
   for (size_t idx = 0; idx < sectionInstances.size(); ++idx) {
     ::Section* s = sectionInstances[idx].get();
@@ -212,7 +251,8 @@ void LevelBuilderMultipleSections::Update() {
       continue;
     }
     const int32_t i = static_cast<int32_t>(idx);
-    if (z > s->transform().position().z && i > CurrentSectionPlayerPositionIndex) CurrentSectionPlayerPositionIndex = i;
+    if (idx < sectionStarts_.size() && along > sectionStarts_[idx] && i > CurrentSectionPlayerPositionIndex)
+      CurrentSectionPlayerPositionIndex = i;
     const int32_t pos = CurrentSectionPlayerPositionIndex;
     const bool inReach = i <= pos + obstacleSectionsAhead;
     if (!s->collectibleIsGenerate() && inReach) s->ActiveCollectible();
@@ -222,11 +262,21 @@ void LevelBuilderMultipleSections::Update() {
     else if (inReach)
       s->gameObject().SetActive(true);
   }
-  if (anyDestroyed) std::erase_if(sectionInstances, [](const eng::ObjectRef<::Section>& s) { return !s; });
+  if (anyDestroyed) {
+    size_t kept = 0;
+    for (size_t idx = 0; idx < sectionInstances.size(); ++idx)
+      if (sectionInstances[idx]) {
+        if (idx < sectionStarts_.size() && kept < sectionStarts_.size()) sectionStarts_[kept] = sectionStarts_[idx];
+        sectionInstances[kept++] = sectionInstances[idx];
+      }
+    sectionInstances.resize(kept);
+    sectionStarts_.resize(std::min(sectionStarts_.size(), kept));
+  }
 }
 
 void LevelBuilderMultipleSections::ResetLevel() {
   CurrentSectionPlayerPositionIndex = 0;
+  riderCursor_ = -1;
   // A replay starts in the first section again.
   CurrentSectionIndex = 0;
   for (auto& s : sectionInstances)

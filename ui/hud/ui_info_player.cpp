@@ -64,7 +64,8 @@ void UIInfoPlayer::UpdateBestScore() {
   PlayerMovement* m = Movement();
   const float finish = m ? m->finishPosZ : 0.0f;
   if (finish <= 0.0f) return;
-  const float ratio = static_cast<float>(bestScore_) / finish;
+  // A best from a longer layout of this level still reads at most the whole piste.
+  const float ratio = std::clamp(static_cast<float>(bestScore_) / finish, 0.0f, 1.0f);
   if (auto* c = prctBestDistanceText.get()) c->SetTargetValue(static_cast<int64_t>(ratio * 100.0f));
   if (auto* g = gaugeBestDistance.get()) g->SetTargetValue(ratio);
 }
@@ -78,7 +79,8 @@ void UIInfoPlayer::Update() {
   const float maxSpeed = m->GetMaxSpeedGlobal();
   needleAngle_ = maxSpeed == 0.0f ? 0.0f : -(std::clamp(speed / maxSpeed, 0.0f, 1.0f) * maxRotationNeedle);
   if (eng::Transform* n = pivotNeedle.get()) n->set_localRotation(eng::Quat::Euler(0.0f, 0.0f, needleAngle_));
-  // The race screen refreshes the distance each frame: a win reads the value it left.
+  // The race screen refreshes the distance each frame: a win reads the value it left. It is
+  // counted down the piste, never backwards and never past the finish.
   const int32_t distance = m->GetPositionZ();
   const float ratio = m->finishPosZ > 0.0f ? std::clamp(m->ratioDistance(), 0.0f, 1.0f) : 0.0f;
   if (auto* c = distanceText.get()) c->SetTargetValue(distance);
