@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "app/controller/app_controller.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/bot/autoplay_input.h"
 #include "match/core_controller.h"
+#include "match/stars_manager.h"
 #include "profile/upgrades/levels_handler.h"
 #include "profile/upgrades/upgradable_controller.h"
 #include "ui/root/ui_root_controller.h"
@@ -24,6 +27,12 @@ constexpr float kDeg = 57.29578f;
 int64_t Coins(AppController* app) {
   const AppInventoryController* inv = app ? app->appInventoryController.get() : nullptr;
   return inv ? inv->GetCurrencies() : 0;
+}
+
+float Median(std::vector<float>& v) {
+  if (v.empty()) return 0;
+  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+  return v[v.size() / 2];
 }
 }  // namespace
 
@@ -68,7 +77,10 @@ void RaceBot::Update() {
       raceStart_ = eng::Time::time();
     }
     Player* player = core->CurrentPlayer();
-    if (player && player->playerMovement) Drive(*player->playerMovement);
+    if (player && player->playerMovement) {
+      WatchRider(*player->playerMovement);
+      Drive(*player->playerMovement);
+    }
     return;
   }
   if (finger->down()) finger->Release();
@@ -76,10 +88,16 @@ void RaceBot::Update() {
     if (phase_ == Phase::Racing) {
       phase_ = Phase::Ended;
       framesInScreen_ = 0;
-      current_.result = state == &core->GS_WON ? "won" : "lost";
+      const bool won = state == &core->GS_WON;
+      current_.result = won ? "won" : "lost";
+      if (won) current_.end = "finish";
+      if (current_.end.empty()) current_.end = "fuel";
       Player* player = core->CurrentPlayer();
       current_.distance = player && player->playerMovement ? std::max(0, player->playerMovement->positionZ()) : 0;
       current_.duration = eng::Time::time() - raceStart_;
+      if (core->scoreController && core->starsManager)
+        current_.stars = core->starsManager->GetStarsCount(core->scoreController->Score());
+      current_.headingOff = Median(headingOffs_);
     }
     OnEnded();
     return;
@@ -104,6 +122,28 @@ void RaceBot::BeginRace() {
   coinsAtStart_ = Coins(app.get());
   raceStart_ = eng::Time::time();
   framesInScreen_ = 0;
+  watched_ = nullptr;
+  headingOffs_.clear();
+  aimKnown_ = false;
+  downFrames_ = 0;
+  afterJump_ = 0;
+}
+
+// What the race screen shows a player: the landing texts, the ending, the targets that break.
+void RaceBot::WatchRider(PlayerMovement& m) {
+  if (watched_ == &m) return;
+  watched_ = &m;
+  m.onTriggetActionOnGround.Add(this, [this](const std::string& what, bool) {
+    if (what == "Perfect") ++current_.perfect;
+    if (what == "Bad") ++current_.bad;
+  });
+  m.onGameOverWater.Add(this, [this] { current_.end = "water"; });
+  m.onForceGameOver.Add(this, [this] { current_.end = "obstacle"; });
+  m.onGameOver.Add(this, [this] {
+    if (current_.end.empty()) current_.end = "fuel";
+  });
+  if (core->scoreController)
+    core->scoreController->onScore.Add(&m, [this](int32_t, eng::GameObject*, ScoreType) { ++current_.targets; });
 }
 
 void RaceBot::OnEnded() {
@@ -161,34 +201,69 @@ void RaceBot::BuyUpgrades() {
   }
 }
 
-bool RaceBot::GroundAt(const eng::Vector3& p, float& y) const {
-  eng::RaycastHit hit;
-  if (!eng::Physics::Raycast(p + eng::Vector3(0, 100, 0), eng::Vector3(0, -1, 0), hit, 150.0f, groundMask_))
-    return false;
-  y = hit.point.y;
-  return true;
+RaceBot::Landing RaceBot::Fly(const PlayerMovement& m, const eng::Vector3& pos, float vy, bool dive) const {
+  // A flight along the piste seen ahead, under the rider's gravity, and the dive's push while
+  // high enough for it: where it meets the ground and how that ground slopes.
+  constexpr float kDt = 1.0f / 30.0f;
+  const float g = eng::Physics::gravity().y * (1.0f + m.gravityMultiplier);
+  const float speed = std::max(m.currentSpeed(), 0.5f);
+  const float range = PisteSight::kStep * PisteSight::kPoints;
+  float y = pos.y, v = vy, s = 0;
+  Landing out;
+  for (int i = 0; i < 120; ++i) {
+    s += speed * kDt;
+    if (s > range) return out;
+    const int k = std::min(static_cast<int>(s / PisteSight::kStep) + 1, PisteSight::kPoints);
+    const PisteSight::Point& p = sight_.point(k);
+    const float ground = sight_.CentreAt(s).y;
+    const bool high = y - ground > m.minDiveHeight;
+    v += (g + (dive && high ? -m.diveForce : 0.0f)) * kDt;
+    y += v * kDt;
+    out.time += kDt;
+    if (y <= ground + 0.15f) {
+      if (!p.seen) return out;  // the water, or a gap
+      out.onGround = true;
+      const float a = sight_.CentreAt(s - 1.5f).y, b = sight_.CentreAt(s + 1.5f).y;
+      const float slope = std::atan2(b - a, 3.0f) * kDeg;
+      const bool judged = out.time > m.coyoteTime + m.coyoteTimeDive - 0.1f;
+      out.perfect = judged && v < -5.5f && slope < m.perfectAngleThreshold - 2.0f;
+      out.bad = judged && slope > m.loseAngleThreshold - 1.0f;
+      return out;
+    }
+  }
+  return out;
 }
 
-float RaceBot::PisteHeading(const eng::Vector3& pos, float yaw, float ahead) const {
-  const float r = yaw / kDeg;
-  const eng::Vector3 fwd(std::sin(r), 0, std::cos(r));
-  const eng::Vector3 right(fwd.z, 0, -fwd.x);
-  const eng::Vector3 centre = pos + fwd * ahead;
-  // The run of ground nearest the line ahead; its middle is where the piste is.
-  constexpr int kHalf = 16;
-  float y = 0;
-  int lo = 1, hi = -1;
-  for (int off = 0; off <= kHalf && hi < lo; ++off)
-    for (int s : {off, -off})
-      if (GroundAt(centre + right * static_cast<float>(s), y)) {
-        lo = hi = s;
-        break;
-      }
-  if (hi < lo) return yaw;  // nothing ahead: keep going
-  while (lo > -kHalf && GroundAt(centre + right * static_cast<float>(lo - 1), y)) --lo;
-  while (hi < kHalf && GroundAt(centre + right * static_cast<float>(hi + 1), y)) ++hi;
-  const float mid = 0.5f * static_cast<float>(lo + hi);
-  return yaw + std::atan2(mid, ahead) * kDeg;
+void RaceBot::Press(float wantYaw, float maxTurn, float span) {
+  const float w = static_cast<float>(eng::Screen::width());
+  // Down where the drag the heading wants stays on the screen, as a thumb would.
+  const float dx = maxTurn != 0 ? (wantYaw - aimYaw_) / maxTurn * span : 0.0f;
+  const float x = std::clamp(w * 0.5f - 0.5f * dx, w * 0.1f, w * 0.9f);
+  pressAt_ = eng::Vector2(x, static_cast<float>(eng::Screen::height()) * 0.3f);
+  // The drag counts from the heading the rider holds now, which a player sees once it settles.
+  if (std::abs(yawRate_) < 0.5f) aimYaw_ = lastYaw_;
+  pressAim_ = aimYaw_;
+  finger->Press(pressAt_);
+  downFrames_ = 0;
+  stillFrames_ = 0;
+}
+
+void RaceBot::Steer(float wantYaw, float maxTurn, float span) {
+  // The first frame of a touch only puts it down: its position is where the drag counts from.
+  if (downFrames_ < 1 || maxTurn == 0 || span <= 0) return;
+  const float w = static_cast<float>(eng::Screen::width());
+  float x = pressAt_.x + (wantYaw - pressAim_) / maxTurn * span;
+  x = std::clamp(x, 1.0f, w - 1.0f);
+  if (std::abs(x - finger->position().x) < 1.0f) return;
+  finger->Move(eng::Vector2(x, pressAt_.y));
+  stillFrames_ = 0;
+  const float ratio = std::clamp((x - pressAt_.x) / span, -1.0f, 1.0f);
+  aimYaw_ = std::clamp(pressAim_ + maxTurn * ratio, -maxTurn, maxTurn);
+}
+
+void RaceBot::Release() {
+  finger->Release();
+  downFrames_ = 0;
 }
 
 void RaceBot::Drive(PlayerMovement& m) {
@@ -198,82 +273,156 @@ void RaceBot::Drive(PlayerMovement& m) {
   // Headings compare in -180..180 like the rider's target heading (Euler angles read 0..360,
   // which made a small left turn look like a full right one).
   const float yaw = PlayerMovement::NormalizeAngle(eng::Quat::EulerAngles(m.transform().rotation()).y);
+  if (!aimKnown_) {
+    aimYaw_ = lastYaw_ = yaw;
+    aimKnown_ = true;
+  }
+  if (finger->down()) ++downFrames_;
+  yawRate_ = PlayerMovement::NormalizeAngle(yaw - lastYaw_);
+  lastYaw_ = yaw;
+  // A drag that did not take (a touch the screen kept, a move lost at a release): once the
+  // heading has settled away from what the drag meant, the drag is read from the heading.
+  if (++stillFrames_ > 12 && std::abs(yawRate_) < 0.05f && std::abs(yaw - aimYaw_) > 2.0f &&
+      std::abs(aimYaw_) < m.maxTurnAngle - 0.5f) {
+    pressAim_ += yaw - aimYaw_;
+    aimYaw_ = yaw;
+  }
   float groundY = 0;
-  const bool overGround = GroundAt(pos + eng::Vector3(0, 0.5f, 0), groundY);
+  const bool overGround = PisteSight::GroundAt(pos + eng::Vector3(0, 0.5f, 0), groundMask_, groundY, 0.5f, 1000.0f);
   const float height = overGround ? pos.y - groundY : std::numeric_limits<float>::infinity();
   const float speed = m.currentSpeed();
   const float fuel = m.currentFuel();
+  const float jump = m.fuelConsoJump;
+  const float maxSpeed = m.GetMaxSpeed();
   const float w = static_cast<float>(eng::Screen::width());
-  const eng::Vector2 home(w * 0.5f, static_cast<float>(eng::Screen::height()) * 0.3f);
+  const float span = m.ratioScreenMaxAngle * w;
+  const float maxTurn = m.maxTurnAngle;
+  const bool grounded = m.isGrounded();
+  const float vy = m.rb ? m.rb->velocity().y : 0.0f;
 
-  if (jumpWait_ > 0) --jumpWait_;
   // Stranded: less fuel than a jump, no speed, on the ground. Nothing moves it again; a player
   // would leave through the race screen, and so does the bot.
-  if (height < 0.35f && speed <= 0.05f && fuel < m.fuelConsoJump) {
+  if (height < 0.35f && speed <= 0.05f && fuel < jump) {
     if (++strandedFrames_ == kSettleFrames * 6 && uiRoot) {
-      if (finger->down()) finger->Release();
+      if (finger->down()) Release();
       Tap(FindButton(uiRoot->coreGame.get()));
       if (tapping_) {
         phase_ = Phase::Ended;
         current_.result = "abandoned";
+        current_.end = "abandoned";
         current_.distance = std::max(0, m.GetPositionZ());
         current_.duration = eng::Time::time() - raceStart_;
+        current_.headingOff = Median(headingOffs_);
       }
     }
     return;
   }
   strandedFrames_ = 0;
-  if (height < 0.35f) {
-    // On the piste: a release jumps (a finger that is up presses first), once the landing has
-    // settled: a jump's impulse against the fall of a dive lifts nothing. Then wait to leave
-    // the ground, so that one landing gives one jump.
-    ++groundFrames_;
-    if (finger->down()) {
-      finger->Release();
-      jumpWait_ = 30;
-    } else if (fuel >= m.fuelConsoJump && jumpWait_ == 0 && groundFrames_ >= 4) {
-      finger->Press(home);
-      pressAt_ = home;
-      pressYaw_ = yaw;
+
+  // Where to go: the point of the piste a little ahead, as a rider looks up the track.
+  sight_.Look(pos, yaw, groundMask_);
+  if (sight_.riderOnPiste() && speed > 3.0f)
+    headingOffs_.push_back(std::abs(PlayerMovement::NormalizeAngle(yaw - sight_.HeadingAt(2.0f))));
+  const float ahead = std::clamp(speed * 0.45f, 5.0f, 16.0f);
+  const eng::Vector3 aimAt = sight_.CentreAt(ahead);
+  float want = std::atan2(aimAt.x - pos.x, aimAt.z - pos.z) * kDeg;
+  if (!std::isfinite(want)) want = yaw;
+  want = std::clamp(want, -maxTurn, maxTurn);
+  const bool steerNeeded = std::abs(want - aimYaw_) > 1.0f;
+  static const bool trace = std::getenv("DS_BOT_TRACE") != nullptr;
+  if (trace)
+    std::fprintf(stderr,
+                 "T t=%.2f z=%d pos=%.1f,%.1f,%.1f yaw=%.1f want=%.1f aim=%.1f pisteH=%.1f off=%.1f h=%.2f spd=%.1f "
+                 "fuel=%.2f gr=%d dv=%d fd=%d x=%.0f seen=%.0f onp=%d tgt=%.1f\n",
+                 eng::Time::time() - raceStart_, m.GetPositionZ(), pos.x, pos.y, pos.z, yaw, want, aimYaw_,
+                 sight_.HeadingAt(2.0f), sight_.offset(), height, speed, fuel, grounded, m.isDiving(), finger->down(),
+                 finger->position().x, sight_.seenAhead(), sight_.riderOnPiste(), m.targetYRotation);
+
+  // Fuel: one jump is kept for a gap until the finish is near; a level's last drops burn it.
+  const float progress = m.finishPosZ > 0 ? static_cast<float>(m.GetPositionZ()) / m.finishPosZ : 0.0f;
+  const float reserve = progress > 0.85f ? 0.0f : jump;
+  const bool slow = speed < maxSpeed - 0.5f;
+
+  if (afterJump_ > 0) {
+    // The release jumped: no touch until the rider has left the ground, or a second release
+    // within the coyote time would jump again.
+    if (!grounded || ++afterJump_ > 20) afterJump_ = 0;
+    return;
+  }
+
+  if (grounded) {
+    const bool gapNear = sight_.seenAhead() < speed * 0.12f + 2.0f;
+    bool wantJump = false;
+    if (fuel >= jump) {
+      const float v0 = m.forceJumpRelease / (m.rb ? std::max(m.rb->mass(), 0.01f) : 1.0f);
+      const Landing glide = Fly(m, pos, v0, false);
+      const Landing dive = Fly(m, pos, v0, true);
+      const bool safe = glide.onGround || dive.onGround;
+      if (gapNear) {
+        wantJump = true;
+      } else if (fuel >= jump + reserve) {
+        // Jump for speed, or for a Perfect on the slope below.
+        if (safe && slow && speed < 0.8f * maxSpeed) wantJump = true;
+        if (safe && (glide.perfect || dive.perfect) && fuel >= 2 * jump + reserve) wantJump = true;
+      }
+      // A dive carried onto the ground: go on while it still gains, end it once it does not
+      // (a release on the ground jumps, which is the way out).
+      if (m.isDiving() && !gapNear) wantJump = safe && !(slow && fuel > reserve + jump) && fuel >= jump + reserve;
     }
+    if (!finger->down()) {
+      Press(want, maxTurn, span);  // holding on the ground costs nothing
+      return;
+    }
+    if (wantJump && downFrames_ >= 2 && stillFrames_ >= 2) {
+      Release();
+      afterJump_ = 1;
+      ++current_.jumps;
+      return;
+    }
+    Steer(want, maxTurn, span);
     return;
   }
-  groundFrames_ = 0;
-  jumpWait_ = 0;
-  // In the air: dive towards a landing that goes downhill (a Perfect), keeping the fuel for the
-  // next jump; float over a landing that climbs.
-  const float r = yaw / kDeg;
-  const eng::Vector3 fwd(std::sin(r), 0, std::cos(r));
-  const float fall = std::sqrt(2.0f * std::max(height, 0.0f) / 20.0f);
-  const float reach = std::clamp(speed * fall, 1.0f, 40.0f);
-  float y1 = 0, y2 = 0;
-  bool downhill = true;
-  if (GroundAt(pos + fwd * reach, y1) && GroundAt(pos + fwd * (reach + 4.0f), y2))
-    downhill = std::atan2(y2 - y1, 4.0f) * kDeg < -4.0f;
-  // Fuel is spent so that a landing always has a jump's worth, and the last drops never strand
-  // the rider on the ground: below a jump's cost, every airborne moment burns it.
-  const float jump = m.fuelConsoJump;
-  // With less than two jumps left the spare is spent whatever the landing, so the last jump
-  // leaves next to nothing to burn.
-  const bool spare = fuel > jump + 0.05f && (downhill || speed < 0.5f * m.GetMaxSpeed() || fuel < 2.0f * jump);
-  const bool lastDrops = fuel > 0 && fuel < jump;
-  const bool wantHold = height > m.minDiveHeight + 0.2f && (spare || lastDrops);
-  if (!wantHold) {
-    // Up before touching down: a finger still down there would jump against the landing.
-    if (finger->down()) finger->Release();
+
+  // In the air: holding high up dives (fuel, speed, a steeper fall); lower down it only steers.
+  const bool high = height > m.minDiveHeight - 0.4f;
+  bool wantDive = false;
+  bool diveIntoGap = false;
+  if (high) {
+    const Landing glide = Fly(m, pos, vy, false);
+    const Landing dive = Fly(m, pos, vy, true);
+    diveIntoGap = glide.onGround && !dive.onGround;
+    if (fuel > 0) {
+      const float spare = fuel - reserve;
+      if (spare > 0.02f) {
+        if (slow) wantDive = true;
+        if (dive.perfect && !glide.perfect) wantDive = true;
+        if (glide.bad && !dive.bad && dive.onGround) wantDive = true;
+      }
+      if (fuel < jump && progress > 0.5f) wantDive = true;  // the last drops, spent while flying
+    }
+    if (diveIntoGap) wantDive = false;
+  }
+  // Holding up high pushes down; with an empty tank that costs nothing, with fuel a little.
+  const float err = std::abs(want - aimYaw_);
+  const bool steerHigh = steerNeeded && !diveIntoGap && (fuel <= 0 || err > (fuel > reserve + 0.2f ? 3.0f : 6.0f));
+  const bool landingSoon = height < 1.2f && vy < 0;
+  if (finger->down()) {
+    if (high && !wantDive && !steerHigh) {
+      Release();  // up before the dive starts (or to end it)
+      return;
+    }
+    // A dive that has done its work ends before the landing, which would carry it on.
+    if (landingSoon && m.isDiving() && !(slow && fuel > reserve + jump + 0.3f)) {
+      Release();
+      return;
+    }
+    const float x = finger->position().x;
+    if (steerNeeded && (x <= 1.5f || x >= w - 1.5f) && (!high || fuel <= 0)) {
+      Release();  // the drag ran out of screen: grip again
+      return;
+    }
+    Steer(want, maxTurn, span);
     return;
   }
-  if (!finger->down()) {
-    finger->Press(home);
-    pressAt_ = home;
-    pressYaw_ = yaw;
-    return;
-  }
-  // Steer while holding: the drag from the press point sets the heading.
-  const float ahead = std::clamp(speed * 0.8f, 8.0f, 25.0f);
-  const float want = std::clamp(PisteHeading(pos, yaw, ahead), -m.maxTurnAngle, m.maxTurnAngle);
-  const float span = m.ratioScreenMaxAngle * w;
-  float x = pressAt_.x + (m.maxTurnAngle != 0 ? (want - pressYaw_) / m.maxTurnAngle : 0.0f) * span;
-  x = std::clamp(x, 2.0f, w - 2.0f);
-  if (std::abs(x - finger->position().x) >= 1.0f) finger->Move(eng::Vector2(x, pressAt_.y));
+  if (wantDive || steerHigh || (!high && !m.isDiving())) Press(want, maxTurn, span);
 }

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/math/types.h"
+#include "game/bot/piste_sight.h"
 #include "game/bot/race_report.h"
 
 class AppController;
@@ -22,8 +24,8 @@ class Button;
 // The autoplay bot. It plays only through its finger (AutoplayInput, the same touch path as a
 // player's) and decides from what a player sees: the screens shown, the buttons on them, and on
 // the piste the rider's height, heading, speed and fuel and the ground ahead, probed by ray
-// casts. Between races it collects the distance coins on the end screen and buys the cheapest
-// upgrades it can afford through the upgrade controller before pressing play.
+// casts (PisteSight). Between races it collects the distance coins on the end screen and buys
+// the cheapest upgrades it can afford through the upgrade controller before pressing play.
 class RaceBot : public eng::Behaviour {
  public:
   static constexpr int kSettleFrames = 20;  // frames a screen is shown before the bot taps it
@@ -44,9 +46,17 @@ class RaceBot : public eng::Behaviour {
 
  private:
   enum class Phase { Menu, Racing, Ended };
+  // Where a flight from here would come down.
+  struct Landing {
+    bool onGround = false;  // false: in the water or past what is seen
+    bool perfect = false;
+    bool bad = false;
+    float time = 0;
+  };
 
   void OnMenu();
   void BeginRace();
+  void WatchRider(PlayerMovement& m);
   void OnEnded();
   void Drive(PlayerMovement& m);
   void BuyUpgrades();
@@ -54,10 +64,10 @@ class RaceBot : public eng::Behaviour {
   void Tap(eng::Button* button);
   static bool Shown(const UIMenu* menu);
   static eng::Button* FindButton(UIMenu* menu);
-  // Ground height under a point, or false over water and off the track.
-  bool GroundAt(const eng::Vector3& p, float& y) const;
-  // Heading (degrees) towards the middle of the ground seen `ahead` metres in front.
-  float PisteHeading(const eng::Vector3& pos, float yaw, float ahead) const;
+  Landing Fly(const PlayerMovement& m, const eng::Vector3& pos, float vy, bool dive) const;
+  void Press(float wantYaw, float maxTurn, float span);
+  void Steer(float wantYaw, float maxTurn, float span);
+  void Release();
 
   Phase phase_ = Phase::Menu;
   int framesInScreen_ = 0;
@@ -69,9 +79,18 @@ class RaceBot : public eng::Behaviour {
   int racesPlayed_ = 0;
   int upgradesBought_ = 0;
   int groundMask_ = 0;
-  int jumpWait_ = 0;
-  int groundFrames_ = 0;
   int strandedFrames_ = 0;
-  float pressYaw_ = 0;
+  const PlayerMovement* watched_ = nullptr;
+  PisteSight sight_;
+  std::vector<float> headingOffs_;
+  // The finger: where it went down, the heading it meant then, and the heading it means now.
   eng::Vector2 pressAt_{0, 0};
+  float pressAim_ = 0;
+  float aimYaw_ = 0;
+  bool aimKnown_ = false;
+  int downFrames_ = 0;
+  int stillFrames_ = 0;  // frames since the finger last moved
+  float lastYaw_ = 0;
+  float yawRate_ = 0;
+  int afterJump_ = 0;  // frames since a release that jumped, while the rider leaves the ground
 };

@@ -9,8 +9,15 @@ std::string RaceReport::ToJsonLine() const {
   j["level"] = level;
   j["seed"] = seed;
   j["result"] = result;
+  j["end"] = end;
   j["distance"] = distance;
   j["coins"] = coins;
   j["duration"] = std::round(duration * 100.0) / 100.0;
+  j["perfect"] = perfect;
+  j["bad"] = bad;
+  j["targets"] = targets;
+  j["stars"] = stars;
+  j["jumps"] = jumps;
+  j["headingOff"] = std::round(headingOff * 10.0) / 10.0;
   return j.dump();
 }
