@@ -15,20 +15,24 @@ const char* CommandLine::Usage() {
          "  --headless          run without a window, GPU or sound card\n"
          "  --data-dir DIR      keep saves and settings in DIR (default: ~/.local/share/downslide)\n"
          "  --seed N            seed of the level generator (signed 32-bit)\n"
-         "  --level N           start on level N (1-based)\n"
-         "  --frames N          run N frames, then exit (headless default: 600)\n"
+         "  --level N           start on level N, from 1 (1 to 1000000)\n"
+         "  --frames N          run N frames (0 to 10^12), then exit (headless default: 600)\n"
          "  --autoplay          a bot plays through the touch input, buying upgrades between races\n"
-         "  --races N           the bot plays N races, printing one JSON line per race, then quits\n"
+         "  --races N           the bot plays N races (1 to 1000000), printing one JSON line per\n"
+         "                      race, then quits\n"
          "  --fps N             cap the frame rate at N (default 60 with a window; headless runs\n"
          "                      go as fast as they can unless given --fps, and step 1/N s frames)\n"
          "  --uncapped          no frame cap with a window (vsync may still pace it), to measure\n"
-         "  --screenshot FILE   write the last frame to FILE (PNG)\n"
-         "  --stats             at exit, print one JSON line to stderr: frames, fps, frame-time\n"
-         "                      median and p99 (ms), heap allocations per frame\n"
+         "  --screenshot FILE   write the last frame to FILE (PNG; needs a window)
+"
+         "  --stats             at exit, print one JSON line to stderr: frames, fps, frame-time
+"
+         "                      median and p99 (ms), heap allocations per frame
+"
          "  --demo              the engine demo scene instead of the game\n"
          "  --help              this text\n"
          "  --preview --level N --seed S --out PREFIX\n"
-         "                      writes PREFIX.png (top view and profile of level N) and\n"
+         "                      writes PREFIX.png (top view and profile of level N, from 1) and\n"
          "                      PREFIX.json (its summary), then exits\n"
          "exit codes: 0 done, 1 the game could not run, 2 a bad command line,\n"
          "            3 another game is already running with the same data directory\n";
@@ -60,17 +64,25 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     else if (a == "--data-dir") {
       auto v = value("--data-dir");
       if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--data-dir needs a directory, got an empty name";
+        return std::nullopt;
+      }
       c.dataDir = *v;
     } else if (a == "--screenshot") {
       auto v = value("--screenshot");
       if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--screenshot needs a file name, got an empty one";
+        return std::nullopt;
+      }
       c.screenshot = *v;
     } else if (a == "--frames") {
       auto v = value("--frames");
       int64_t n = 0;
       if (!v) return std::nullopt;
-      if (!ParseInt(*v, n) || n < 0) {
-        error = "--frames expects a non-negative integer, got \"" + *v + "\"";
+      if (!ParseInt(*v, n) || n < 0 || n > kMaxFrames) {
+        error = "--frames expects a number of frames from 0 to " + std::to_string(kMaxFrames) + ", got \"" + *v + "\"";
         return std::nullopt;
       }
       c.frames = n;
@@ -87,8 +99,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       auto v = value("--level");
       int64_t n = 0;
       if (!v) return std::nullopt;
-      if (!ParseInt(*v, n) || n < 1) {
-        error = "--level expects a level number from 1, got \"" + *v + "\"";
+      if (!ParseInt(*v, n) || n < 1 || n > kMaxLevel) {
+        error = "--level expects a level number from 1 to " + std::to_string(kMaxLevel) + ", got \"" + *v + "\"";
         return std::nullopt;
       }
       c.level = n;
@@ -96,8 +108,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       auto v = value("--races");
       int64_t n = 0;
       if (!v) return std::nullopt;
-      if (!ParseInt(*v, n) || n < 1) {
-        error = "--races expects a number of races from 1, got \"" + *v + "\"";
+      if (!ParseInt(*v, n) || n < 1 || n > kMaxRaces) {
+        error = "--races expects a number of races from 1 to " + std::to_string(kMaxRaces) + ", got \"" + *v + "\"";
         return std::nullopt;
       }
       c.races = n;
@@ -115,6 +127,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       error = "unknown option \"" + a + "\"";
       return std::nullopt;
     }
+  }
+  if (c.headless && !c.screenshot.empty()) {
+    error = "--screenshot needs a window: drop --headless";
+    return std::nullopt;
   }
   if (c.uncapped && c.fps) {
     error = "--uncapped and --fps exclude each other";

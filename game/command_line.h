@@ -6,6 +6,12 @@
 
 // What the game was asked to do on its command line.
 struct CommandLine {
+  // Bounds of the numbers: far beyond any use, and small enough that the sums made from them
+  // (races times frames per race, level + 1) never overflow.
+  static constexpr int64_t kMaxLevel = 1000000;
+  static constexpr int64_t kMaxRaces = 1000000;
+  static constexpr int64_t kMaxFrames = 1000000000000;
+
   bool headless = false;
   bool autoplay = false;
   bool demo = false;
@@ -17,9 +23,8 @@ struct CommandLine {
   std::optional<int64_t> frames;
   std::optional<int32_t> seed;
   std::optional<int64_t> level;
-  std::optional<int> fps;
-  std::optional<int64_t>
-      races;  // races the bot plays before the game quits  // frame cap asked for; also paces headless runs
+  std::optional<int> fps;        // frame cap asked for; also paces headless runs
+  std::optional<int64_t> races;  // races the bot plays before the game quits
 
   // Parses argv; on a bad flag returns nullopt and sets error to a one-line reason.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -8,7 +8,7 @@
 TEST(CommandLine, ParsesEveryFlag) {
   std::string err;
   auto c = CommandLine::Parse({"--headless", "--data-dir", "/tmp/x", "--seed", "-5", "--level", "3", "--frames", "10",
-                               "--autoplay", "--screenshot", "a.png", "--fps", "30"},
+                               "--autoplay", "--fps", "30"},
                               err);
   ASSERT_TRUE(c) << err;
   EXPECT_TRUE(c->headless);
@@ -17,7 +17,6 @@ TEST(CommandLine, ParsesEveryFlag) {
   EXPECT_EQ(*c->seed, -5);
   EXPECT_EQ(*c->level, 3);
   EXPECT_EQ(*c->frames, 10);
-  EXPECT_EQ(c->screenshot, "a.png");
   EXPECT_EQ(*c->fps, 30);
   EXPECT_FALSE(c->uncapped);
   auto u = CommandLine::Parse({"--uncapped"}, err);
@@ -33,10 +32,22 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
   } cases[] = {
       {{"--bogus"}, "unknown option \"--bogus\""},
       {{"--frames"}, "--frames needs a value"},
-      {{"--frames", "ten"}, "non-negative integer"},
-      {{"--frames", "-1"}, "non-negative integer"},
+      {{"--frames", "ten"}, "number of frames from 0 to 1000000000000"},
+      {{"--frames", "-1"}, "number of frames from 0"},
+      {{"--frames", "1000000000001"}, "number of frames from 0 to 1000000000000"},
       {{"--seed", "99999999999"}, "signed 32-bit"},
-      {{"--level", "0"}, "level number from 1"},
+      {{"--seed", "x"}, "signed 32-bit"},
+      {{"--seed", "1.5"}, "signed 32-bit"},
+      {{"--level", "0"}, "level number from 1 to 1000000"},
+      {{"--level", "1000001"}, "level number from 1 to 1000000"},
+      {{"--level", "99999999999999999999"}, "level number from 1"},
+      {{"--races", "0"}, "number of races from 1 to 1000000"},
+      {{"--races", "512409557603044"}, "number of races from 1 to 1000000"},
+      {{"--races", " 3"}, "number of races"},
+      {{"--data-dir", ""}, "--data-dir needs a directory"},
+      {{"--screenshot", ""}, "--screenshot needs a file name"},
+      {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window"},
+      {{"--screenshot", "a.png", "--headless"}, "--screenshot needs a window"},
       {{"--fps", "0"}, "frame rate from 1 to 1000"},
       {{"--fps", "2000"}, "frame rate from 1 to 1000"},
       {{"--uncapped", "--fps", "30"}, "--uncapped and --fps exclude each other"},

@@ -202,14 +202,8 @@ int RunGame(const CommandLine& cl) {
                  static_cast<long long>(*cl.races), static_cast<long long>(frames));
     rc = 1;
   }
-  if (!cl.screenshot.empty()) {
-    if (cl.headless) {
-      std::fprintf(stderr, "downslide: --screenshot needs a window (drop --headless)\n");
-      rc = 1;
-    } else if (!Screenshot::Capture(world, cl.screenshot)) {
-      rc = 1;
-    }
-  }
+  // The command line refuses --screenshot with --headless before anything runs.
+  if (!cl.screenshot.empty() && !Screenshot::Capture(world, cl.screenshot)) rc = 1;
   if (stats) std::fprintf(stderr, "%s\n{\"startupMs\":%s}\n", stats->ToJsonLine().c_str(), trace.ToJson().c_str());
   world.NotifyQuit();
   return rc;

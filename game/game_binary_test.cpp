@@ -301,6 +301,33 @@ TEST(GameBinary, LevelFlagPicksTheLevelAndABadRaceCountIsRefused) {
   EXPECT_EQ(Launch("--races x"), 2);
 }
 
+TEST(GameBinary, EveryBadNumberIsExitTwoWithTheReasonAtOnce) {
+  eng::testing::TempDir tmp;
+  struct Case {
+    std::string args;
+    std::string reason;
+  } cases[] = {
+      {"--headless --races 512409557603044", "--races expects a number of races from 1 to 1000000"},
+      {"--headless --screenshot x.png --races 3", "--screenshot needs a window"},
+      {"--headless --data-dir ''", "--data-dir needs a directory"},
+      {"--preview --level x --out " + tmp.str() + "/p", "--level expects a level number from 1"},
+      {"--preview --level 0 --out " + tmp.str() + "/p", "--level expects a level number from 1"},
+      {"--preview --seed x --out " + tmp.str() + "/p", "--seed expects a signed 32-bit integer"},
+      {"--preview --seed 99999999999", "--seed expects a signed 32-bit integer"},
+      {"--preview --level", "a value is needed after \"--level\""},
+      {"--preview --bogus 1", "unknown option \"--bogus\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const std::string err = tmp.str() + "/err.txt";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Launch(c.args, Redirect(tmp.path() / "out.txt", err)), 2);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "refused before running";
+    EXPECT_NE(ReadFile(err).find(c.reason), std::string::npos) << ReadFile(err);
+  }
+  EXPECT_FALSE(std::filesystem::exists(tmp.path() / "p.png"));
+}
+
 TEST(GameBinary, ABadSaveFileIsReportedAndTheGameStarts) {
   eng::testing::TempDir tmp;
   std::ofstream(tmp.path() / "save.json") << "{\"inventory\": [broken";

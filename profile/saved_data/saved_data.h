@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "profile/saved_data/levels_data.h"
@@ -19,6 +20,14 @@ struct SavedData {
   int64_t lastIdleGetTime = 0;  // UTC, 100 ns ticks since 0001-01-01
   int32_t playerRank = 5000;
   TutoData tutoData;
+
+  // Far above any game, and low enough that level + 1 and the like never overflow.
+  static constexpr int64_t kMaxLevelIdx = 999999;
+  static constexpr int64_t kMaxUpgradeLevel = 1000000;
+
+  // Brings every loaded value back into its domain (coins and counts not negative, the level
+  // and upgrade levels within their bounds, a rank from 1), one line per value changed.
+  void Sanitize(std::vector<std::string>& notes);
 
   template <class V>
   void Reflect(V& v) {

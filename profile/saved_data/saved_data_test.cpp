@@ -1,9 +1,12 @@
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/atomic_file.h"
 #include "engine/core/core.h"
@@ -15,6 +18,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Ovix::MoxaToolkit::Inventory::PersitantDataUtils;
 
 const char* const kFresh =
     R"({"inventory":{"keys":[],"values":[]},"levelsData":[],"bestScoreDist":0,)"
@@ -110,11 +114,9 @@ TEST_F(SavedDataTest, AnUnreadableFileIsKeptAsideBeforeAFreshRecordIsWritten) {
       {"not JSON", R"({"inventory":{"keys":[)", "not JSON"},
       {"empty file", "", "not JSON"},
       {"not an object", "[1,2]", "expected a JSON object, found array"},
-      {"wrong shape", R"({"playerRank":"high"})", "/playerRank: expected an integer, found string"},
-      {"keys and values differ",
-       R"({"inventory":{"keys":[{"type":0,"id":""},{"type":11,"id":""},{"type":20,"id":"a"}],"values":[5,1]}})",
-       "/inventory: there are 3 keys and 2 values after deserialization. Make sure that both key and value types are "
-       "serializable."},
+      {"larger than the limit, though valid",
+       R"({"playerSkins":{"currentId":")" + std::string(PersitantDataUtils::kMaxFileBytes, 'x') + R"("}})",
+       "bytes, more than the 1048576 allowed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -132,6 +134,77 @@ TEST_F(SavedDataTest, AnUnreadableFileIsKeptAsideBeforeAFreshRecordIsWritten) {
     EXPECT_EQ(Get(file.string() + ".corrupt-2"), c.text);
     ASSERT_TRUE(g.c->Flush());
     EXPECT_EQ(Get(file), kFresh);
+  }
+}
+
+TEST_F(SavedDataTest, ABadMemberLosesOnlyItself) {
+  using Json = nlohmann::json;
+  const Json played = Json::parse(Fixture("played_game.json"));
+  const Json fresh = Json::parse(kFresh);
+  auto without = [&](size_t entry) {
+    Json inv = played["inventory"];
+    inv["keys"].erase(entry);
+    inv["values"].erase(entry);
+    return inv;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Json&)> spoil;
+    std::function<void(Json&)> expect;  // applied to the played game: what the load must give
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"a string for a number", [](Json& j) { j["playerRank"] = "high"; },
+       [&](Json& j) { j["playerRank"] = fresh["playerRank"]; }, "/playerRank: expected an integer, found string"},
+      {"1e30 for a count", [](Json& j) { j["bestScoreDist"] = 1e30; }, [](Json& j) { j["bestScoreDist"] = 0; },
+       "/bestScoreDist: 1e+30 is out of range"},
+      {"a string for a flag", [](Json& j) { j["vibrationEnabled"] = "no"; },
+       [](Json& j) { j["vibrationEnabled"] = true; }, "/vibrationEnabled: expected a boolean"},
+      {"a number for a record", [](Json& j) { j["tutoData"] = 5; }, [&](Json& j) { j["tutoData"] = fresh["tutoData"]; },
+       "/tutoData: expected an object"},
+      {"a bad field deep in a record", [](Json& j) { j["playerSkins"]["customizablesList"][1]["unlocked"] = "y"; },
+       [&](Json& j) { j["playerSkins"] = fresh["playerSkins"]; },
+       "/playerSkins/customizablesList/1/unlocked: expected a boolean"},
+      {"a bad list element", [](Json& j) { j["levelsData"][0]["score"] = "x"; },
+       [&](Json& j) { j["levelsData"] = fresh["levelsData"]; }, "/levelsData/0/score: expected an integer"},
+      {"a bad inventory count", [](Json& j) { j["inventory"]["values"][2] = "four"; },
+       [&](Json& j) { j["inventory"] = without(2); }, "/inventory/values/2: expected an integer"},
+      {"a bad inventory key", [](Json& j) { j["inventory"]["keys"][0]["type"] = "coins"; },
+       [&](Json& j) { j["inventory"] = without(0); }, "/inventory/keys/0/type: expected an integer"},
+      {"keys and values differ", [](Json& j) { j["inventory"]["values"].erase(4); },
+       [&](Json& j) { j["inventory"] = fresh["inventory"]; },
+       "/inventory: there are 5 keys and 4 values after deserialization. Make sure that both key and value types "
+       "are serializable."},
+      // Read fine, but outside what the game can hold: brought back into the domain.
+      {"negative coins", [](Json& j) { j["inventory"]["values"][0] = -5; },
+       [](Json& j) { j["inventory"]["values"][0] = 0; }, "/inventory/values/0: -5 is outside 0..9223372036854775807"},
+      {"a level below the first", [](Json& j) { j["inventory"]["values"][1] = -5; },
+       [](Json& j) { j["inventory"]["values"][1] = 0; }, "/inventory/values/1 (level index): -5 is outside 0..999999"},
+      {"a huge level", [](Json& j) { j["inventory"]["values"][1] = INT64_MAX; },
+       [](Json& j) { j["inventory"]["values"][1] = SavedData::kMaxLevelIdx; }, "(level index): 9223372036854775807"},
+      {"a huge upgrade level", [](Json& j) { j["inventory"]["values"][2] = int64_t{1} << 40; },
+       [](Json& j) { j["inventory"]["values"][2] = SavedData::kMaxUpgradeLevel; }, "(upgrade \"maxSpeed\")"},
+      {"rank 0", [](Json& j) { j["playerRank"] = 0; }, [](Json& j) { j["playerRank"] = 1; },
+       "/playerRank: 0 is outside 1..2147483647"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    eng::testing::TempDir d;
+    const fs::path file = d.path() / "save.json";
+    Json bad = played;
+    c.spoil(bad);
+    Json expected = played;
+    c.expect(expected);
+    Put(file, bad.dump());
+    log.Clear();
+    Game g(d.path());
+    EXPECT_EQ(Json::parse(PersitantDataUtils::Serialize(g.c->SavedData())), expected);
+    EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
+    EXPECT_FALSE(log.Contains("Saved data is unreadable"));
+    // The file as it was is kept; the repaired record replaces it.
+    EXPECT_EQ(Get(file.string() + ".corrupt-1"), bad.dump());
+    ASSERT_TRUE(g.c->Flush());
+    EXPECT_EQ(Json::parse(Get(file)), expected);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 
 #include "toolkit/inventory/transaction_unit.h"
 #include "toolkit/inventory/transaction_unit_list.h"
@@ -7,9 +8,22 @@
 
 namespace Ovix::MoxaToolkit::Inventory {
 
+// Counts stop at the ends of their range instead of wrapping: a reward on top of a huge saved
+// count must not turn it negative.
+inline int64_t SaturatingAdd(int64_t a, int64_t b) {
+  int64_t r;
+  if (!__builtin_add_overflow(a, b, &r)) return r;
+  return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+inline int64_t SaturatingSub(int64_t a, int64_t b) {
+  int64_t r;
+  if (!__builtin_sub_overflow(a, b, &r)) return r;
+  return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
 // Counts per identifier, stored as the dictionary's parallel `keys`/`values`. It neither writes
 // the file nor raises events: its callers do both. Counts may go negative: nothing refuses a
-// negative amount.
+// negative amount. Sums saturate.
 template <class T>
 class Inventory : public SerializableDictionary<T, int64_t> {
   using Base = SerializableDictionary<T, int64_t>;
@@ -23,7 +37,7 @@ class Inventory : public SerializableDictionary<T, int64_t> {
   void AddReward(const TransactionUnit<T>& tu) { AddReward(tu.type, tu.count); }
   void AddReward(const T& tuType, int64_t count) {
     if (int64_t* c = Base::Find(tuType))
-      *c += count;
+      *c = SaturatingAdd(*c, count);
     else
       Base::Set(tuType, count);
   }
@@ -44,7 +58,8 @@ class Inventory : public SerializableDictionary<T, int64_t> {
   bool PayCost(const TransactionUnit<T>& tu) {
     if (tu.count == 0) return true;
     if (!HasCost(tu)) return false;
-    *Base::Find(tu.type) -= tu.count;
+    int64_t* c = Base::Find(tu.type);
+    *c = SaturatingSub(*c, tu.count);
     return true;
   }
 };

@@ -1,6 +1,7 @@
 #include "toolkit/inventory/inventory.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <unordered_set>
 
@@ -33,6 +34,21 @@ TEST(InventoryTest, CountsAreCreatedByRewardsAndOnlyLoweredByPayments) {
   EXPECT_EQ(inv.GetCount(kCoin), 30);
   inv.SetCount(Id(Cat::UPGRADE, "fuel"), 7);
   EXPECT_EQ(inv.GetCount(Id(Cat::UPGRADE, "fuel")), 7);
+}
+
+TEST(InventoryTest, SumsStopAtTheEndsOfTheRangeInsteadOfWrapping) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max(), kMin = std::numeric_limits<int64_t>::min();
+  Inv inv;
+  inv.SetCount(kCoin, kMax - 1);
+  inv.AddReward(kCoin, 100);
+  EXPECT_EQ(inv.GetCount(kCoin), kMax);
+  inv.AddReward(kCoin, -1);
+  EXPECT_EQ(inv.GetCount(kCoin), kMax - 1);
+  EXPECT_TRUE(inv.PayCost(TU(kCoin, -100)));  // a negative cost pays out, up to the limit
+  EXPECT_EQ(inv.GetCount(kCoin), kMax);
+  inv.SetCount(kCoin, kMin + 1);
+  inv.AddReward(kCoin, -100);
+  EXPECT_EQ(inv.GetCount(kCoin), kMin);
 }
 
 TEST(InventoryTest, CostRules) {

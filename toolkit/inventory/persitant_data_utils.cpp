@@ -32,7 +32,7 @@ bool PersitantDataUtils::ReadJson(const std::string& path, eng::Json& out, LoadF
   if (ec || status.type() == fs::file_type::not_found) return false;
   f.exists = true;
   std::string err;
-  auto text = eng::ReadFile(path, &err);
+  auto text = eng::ReadFile(path, &err, kMaxFileBytes);
   if (!text) {
     f.error = path + ": " + err;
     return false;
@@ -132,6 +132,21 @@ std::string PersitantDataUtils::SetAside(const std::string& path, const std::str
     return {};
   }
   return {};
+}
+
+std::string PersitantDataUtils::KeepCopy(const std::string& path, const std::string& bytes) {
+  for (int n = 1; n < 100000; ++n) {
+    const std::string target = path + ".corrupt-" + std::to_string(n);
+    if (WriteNew(target, bytes)) return target;
+    if (errno != EEXIST) return {};
+  }
+  return {};
+}
+
+std::string PersitantDataUtils::JoinErrors(const std::vector<std::string>& errors) {
+  std::string out;
+  for (size_t i = 0; i < errors.size(); ++i) out += (i ? "; " : "") + errors[i];
+  return out;
 }
 
 void PersitantDataUtils::LogReadFailure(const LoadFailure& f) {

@@ -101,10 +101,25 @@ bool SavedDataControllerBase::Flush() {
   return ok;
 }
 
+void SavedDataControllerBase::Repaired(const std::string& path, const LoadFailure& f) {
+  for (const auto& line : f.repaired) eng::Debug::LogWarning("Saved data " + path + ": " + line, this);
+  const std::string kept = PersitantDataUtils::KeepCopy(path, f.bytes);
+  if (kept.empty())
+    eng::Debug::LogError("The saved data as it was could not be copied aside from " + path, this);
+  else
+    eng::Debug::LogWarning("The saved data as it was is kept as " + kept, this);
+  // The repaired record replaces the file once the writer gets to it.
+  SaveData();
+  HandOver();
+}
+
 void SavedDataControllerBase::LoadRecord() {
   const std::string path = PersitantDataUtils::GetFullPersitantPath(dataPath);
   LoadFailure main;
-  if (LoadRecordFrom(path, main)) return;
+  if (LoadRecordFrom(path, main)) {
+    if (!main.repaired.empty()) Repaired(path, main);
+    return;
+  }
 
   const std::string bak = PersitantDataUtils::BackupPath(path);
   LoadFailure backup;
@@ -124,6 +139,7 @@ void SavedDataControllerBase::LoadRecord() {
   }
   if (fromBackup) {
     eng::Debug::LogWarning("Saved data loaded from the backup " + bak + " instead of " + path, this);
+    if (!backup.repaired.empty()) Repaired(bak, backup);
   } else {
     if (backup.exists) {
       // Keep it too: the next saves rotate the backup.

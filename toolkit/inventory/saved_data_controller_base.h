@@ -69,6 +69,8 @@ class SavedDataControllerBase : public eng::Behaviour {
   void WaitForWriter();
 
  private:
+  // The record loaded, some of it repaired: say what, keep the file's bytes, write the repair.
+  void Repaired(const std::string& path, const LoadFailure& failure);
   SaveFileWriter& Writer();
   void ReportFailures();
   void RegisterForFrameEnd();

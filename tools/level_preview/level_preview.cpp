@@ -1,6 +1,7 @@
 #include "tools/level_preview/level_preview.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -168,7 +169,7 @@ eng::Json LevelPreview::Run(StandaloneLevel& level, bool& ok) const {
   }
   float minY = 1e30f, maxY = -1e30f;
   for (const auto& lp : line) minY = std::min(minY, lp.p.y), maxY = std::max(maxY, lp.p.y);
-  out["level"] = levelIdx;
+  out["level"] = levelIdx + 1;  // numbered from 1, as the game shows them
   out["seed"] = seed;
   out["sections"] = sections;
   out["mirrored"] = mirrors;
@@ -275,22 +276,59 @@ eng::Json LevelPreview::Run(StandaloneLevel& level, bool& ok) const {
   return out;
 }
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: level_preview --level N --seed S --out PREFIX [--content DIR]\n"
+    "  --level N  the level from 1 (1 to 1000000), as the game counts them\n"
+    "  --seed S   the level generator's seed (signed 32-bit)\n";
+constexpr int64_t kMaxLevel = 1000000;
+
+template <class T>
+bool ParseWhole(const std::string& s, T& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+int Refuse(const std::string& why) {
+  std::fprintf(stderr, "level_preview: %s\n%s", why.c_str(), kUsage);
+  return 2;
+}
+
+// Out of line: GCC 12 reports false array-bounds warnings when these strings are built inline.
+[[gnu::noinline]] int RefuseValue(const char* expects, const std::string& value) {
+  std::string why(expects);
+  why.append(", got \"").append(value).append("\"");
+  return Refuse(why);
+}
+[[gnu::noinline]] int RefuseFlag(const char* what, const std::string& flag) {
+  std::string why(what);
+  why.append(" \"").append(flag).append("\"");
+  return Refuse(why);
+}
+
+}  // namespace
+
 int LevelPreviewMain(int argc, char** argv) {
   LevelPreview preview;
   std::string outPrefix = "level_preview", content;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string k = argv[i], v = argv[i + 1];
-    if (k == "--level")
-      preview.levelIdx = std::stoll(v);
-    else if (k == "--seed")
-      preview.seed = static_cast<int32_t>(std::stol(v));
-    else if (k == "--out")
+  for (int i = 1; i < argc; i += 2) {
+    const std::string k = argv[i];
+    if (k != "--level" && k != "--seed" && k != "--out" && k != "--content") return RefuseFlag("unknown option", k);
+    if (i + 1 >= argc) return RefuseFlag("a value is needed after", k);
+    const std::string v = argv[i + 1];
+    if (k == "--level") {
+      int64_t n = 0;
+      if (!ParseWhole(v, n) || n < 1 || n > kMaxLevel)
+        return RefuseValue("--level expects a level number from 1 to 1000000", v);
+      preview.levelIdx = n - 1;
+    } else if (k == "--seed") {
+      if (!ParseWhole(v, preview.seed)) return RefuseValue("--seed expects a signed 32-bit integer", v);
+    } else if (k == "--out") {
+      if (v.empty()) return Refuse("--out needs a file name prefix");
       outPrefix = v;
-    else if (k == "--content")
+    } else {
       content = v;
-    else {
-      std::fprintf(stderr, "usage: level_preview --level N --seed S --out prefix [--content dir]\n");
-      return 2;
     }
   }
   preview.pngPath = outPrefix + ".png";
