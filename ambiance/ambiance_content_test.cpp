@@ -66,8 +66,12 @@ TEST(AmbianceContentTest, EveryThemeLoadsAndChangingTwentyTimesLeaksNothing) {
     EXPECT_EQ(*c->SpecialMats(), mats) << "the special materials are the same objects";
     for (auto& [id, m] : mats) ASSERT_NE(m->shader(), nullptr) << id;
   }
-  EXPECT_EQ(skies.size(), 1u);  // one sky copy, re-textured by each theme
-  EXPECT_GE(fogs.size(), 5u);   // every theme (and the fire variant) has its own fog
+  // One shared sky copy re-textured by each theme, plus one copy per theme with a sky of its own.
+  std::set<const eng::Material*> ownSkies;
+  for (auto& ref : defs->ambiances)
+    if (ref->skyMat) ownSkies.insert(ref->skyMat.get());
+  EXPECT_EQ(skies.size(), 1u + ownSkies.size());
+  EXPECT_GE(fogs.size(), 5u);  // every theme (and the fire variant) has its own fog
   EXPECT_EQ(world.Service<eng::RenderAssets>().size(), assetsBefore);
   EXPECT_EQ(log.Count(eng::LogType::Error), 0);
   // Each theme gives the piste three different slope textures.

@@ -1,6 +1,8 @@
-// bench-deps: ambiance
+// bench-deps: ambiance race_level
 // A theme change on a level-sized scene: ~12 sections of ground, border, rock and decor
-// renderers with their followers (hidden elements, decor spawners, particle tints).
+// renderers with their followers (hidden elements, decor spawners, particle tints); and the
+// same on the shipped level 10 (12 sections) built from the game's content, going from the
+// alpine morning to the desert and back, which swaps every side decor.
 #include <benchmark/benchmark.h>
 
 #include "ambiance/ambiance_content.h"
@@ -14,6 +16,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_components.h"
+#include "race/level/standalone_level.h"
 
 namespace {
 
@@ -62,6 +65,34 @@ void BM_ApplyAmbiance(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ApplyAmbiance)->Unit(benchmark::kMicrosecond);
+
+void BM_ApplyAmbianceShippedLevel(benchmark::State& state) {
+  eng::Debug::SetStderrEnabled(false);
+  eng::World world{eng::WorldConfig{.seed = 1}};
+  StandaloneLevel level;  // registers the ambiance types and content
+  AmbiancesDef* defs = LoadAmbiances();
+  auto* go = eng::GameObject::Create("Ambiance");
+  go->SetActive(false);
+  auto* c = go->AddComponent<AmbianceController>();
+  c->ambiancesDef.Reset(defs);
+  c->coreDef.Reset(level.def());
+  go->SetActive(true);
+  c->SetLevelIdx(0, false, true);
+  level.Build(10, 1);
+  world.Tick(0.01f);
+  const int32_t themes[] = {9, 0};  // desert canyon, alpine morning
+  int i = 0;
+  for (auto _ : state) {
+    c->SetLevelIdx(themes[i++ % 2], false, true);
+    benchmark::DoNotOptimize(c->CurrentAmbiance());
+    state.PauseTiming();
+    world.Tick(0.01f);
+    state.ResumeTiming();
+  }
+  state.counters["spawners"] =
+      static_cast<double>(level.dynamicCont().gameObject().GetComponentsInChildren<AmbiancePrefabSpawner>(true).size());
+}
+BENCHMARK(BM_ApplyAmbianceShippedLevel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,0 +1,140 @@
+// Every theme of the shipped progression as a player sees it: one race picture per theme, in a
+// real window on the offscreen driver, measured where the piste, the sky and the roadside
+// (borders and decor) show.
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include "engine/testing/temp_dir.h"
+
+namespace {
+
+struct Rgb {
+  double r = 0, g = 0, b = 0;
+  double Luma() const { return 0.2126 * r + 0.7152 * g + 0.0722 * b; }
+};
+
+double Distance(const Rgb& a, const Rgb& b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+struct Picture {
+  int w = 0, h = 0;
+  std::vector<unsigned char> px;  // RGBA
+
+  explicit Picture(const std::string& path) {
+    int n = 0;
+    unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
+    if (!data) return;
+    px.assign(data, data + static_cast<size_t>(w) * h * 4);
+    stbi_image_free(data);
+  }
+  // Mean colour of a rectangle given in fractions of the picture.
+  Rgb Mean(double x0, double y0, double x1, double y1) const {
+    Rgb s;
+    int n = 0;
+    for (int y = static_cast<int>(y0 * h); y < static_cast<int>(y1 * h); ++y)
+      for (int x = static_cast<int>(x0 * w); x < static_cast<int>(x1 * w); ++x) {
+        const unsigned char* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+        s.r += p[0];
+        s.g += p[1];
+        s.b += p[2];
+        ++n;
+      }
+    if (n > 0) s = {s.r / n, s.g / n, s.b / n};
+    return s;
+  }
+};
+
+struct Theme {
+  const char* name;
+  int level;  // a level of the shipped progression in this theme, from 1
+};
+
+// One level per theme, the fire variant of the desert included.
+const std::array<Theme, 6> kThemes{{{"alpine_morning", 1},
+                                    {"golden_sunset", 4},
+                                    {"moonlit_night", 7},
+                                    {"desert_canyon", 10},
+                                    {"desert_canyon_fire", 12},
+                                    {"frozen_lake", 13}}};
+
+struct Measured {
+  Rgb piste, sky, side;
+};
+
+TEST(ThemeScreens, EachThemeShowsItsOwnPisteSkyAndRoadside) {
+  eng::testing::TempDir tmp;
+  std::vector<std::thread> runs;
+  std::map<std::string, int> rc;
+  for (const Theme& t : kThemes) rc[t.name] = -1;
+  for (const Theme& t : kThemes)
+    runs.emplace_back([&tmp, &rc, t] {
+      const std::string dir = tmp.str() + "/" + t.name;
+      std::filesystem::create_directories(dir);
+      const std::string cmd = std::string(DS_GAME_BINARY) + " --frames 240 --autoplay --seed 1 --level " +
+                              std::to_string(t.level) + " --screenshot " + dir + "/race.png --data-dir " + dir +
+                              " >/dev/null 2>&1";
+      rc[t.name] = std::system(cmd.c_str());  // each thread writes its own, pre-made entry
+    });
+  for (auto& r : runs) r.join();
+
+  std::map<std::string, Measured> m;
+  for (const Theme& t : kThemes) {
+    ASSERT_EQ(rc[t.name], 0) << t.name;
+    const std::string png = tmp.str() + "/" + t.name + "/race.png";
+    Picture pic(png);
+    ASSERT_FALSE(pic.px.empty()) << png;
+    // The piste right of the coin line, the sky band under the score, the right roadside.
+    m[t.name] = {pic.Mean(0.60, 0.62, 0.70, 0.72), pic.Mean(0.10, 0.27, 0.90, 0.30), pic.Mean(0.85, 0.40, 1.00, 0.80)};
+    if (const char* keep = std::getenv("DS_KEEP_SCREENSHOTS"))
+      std::filesystem::copy_file(png, std::string(keep) + "/theme_" + t.name + ".png",
+                                 std::filesystem::copy_options::overwrite_existing);
+  }
+
+  // No two themes look alike on the piste or the roadside.
+  for (size_t i = 0; i < kThemes.size(); ++i)
+    for (size_t j = i + 1; j < kThemes.size(); ++j) {
+      const Measured& a = m[kThemes[i].name];
+      const Measured& b = m[kThemes[j].name];
+      EXPECT_GT(Distance(a.piste, b.piste), 40) << kThemes[i].name << " vs " << kThemes[j].name;
+      EXPECT_GT(Distance(a.side, b.side), 40) << kThemes[i].name << " vs " << kThemes[j].name;
+    }
+  // Skies differ except where two themes share a panorama (the desert and its fire variant).
+  const std::map<std::string, std::string> pano{{"desert_canyon_fire", "desert_canyon"}};
+  for (size_t i = 0; i < kThemes.size(); ++i)
+    for (size_t j = i + 1; j < kThemes.size(); ++j) {
+      auto key = [&pano](const char* n) { return pano.count(n) ? pano.at(n) : std::string(n); };
+      const double d = Distance(m[kThemes[i].name].sky, m[kThemes[j].name].sky);
+      if (key(kThemes[i].name) == key(kThemes[j].name))
+        EXPECT_LT(d, 20) << kThemes[i].name << " vs " << kThemes[j].name;
+      else
+        EXPECT_GT(d, 30) << kThemes[i].name << " vs " << kThemes[j].name;
+    }
+
+  // What each theme says: snow and ice are cool, sand and sunset warm, the night dark, the
+  // fire redder than the desert it burns.
+  for (const char* cool : {"alpine_morning", "frozen_lake"}) {
+    EXPECT_GE(m[cool].piste.b, m[cool].piste.r) << cool;
+    EXPECT_GT(m[cool].piste.Luma(), 170) << cool;
+  }
+  for (const char* warm : {"golden_sunset", "desert_canyon", "desert_canyon_fire"})
+    EXPECT_GT(m[warm].piste.r, m[warm].piste.b + 60) << warm;
+  for (const Theme& t : kThemes) {
+    if (std::string(t.name) == "moonlit_night") continue;
+    EXPECT_LT(m["moonlit_night"].piste.Luma(), m[t.name].piste.Luma() - 20) << t.name;
+    EXPECT_LT(m["moonlit_night"].sky.Luma(), m[t.name].sky.Luma() - 60) << t.name;
+  }
+  const Measured& desert = m["desert_canyon"];
+  const Measured& fire = m["desert_canyon_fire"];
+  EXPECT_GT(fire.piste.r - fire.piste.g, desert.piste.r - desert.piste.g + 30);
+  EXPECT_GT(fire.side.r - fire.side.g, desert.side.r - desert.side.g + 15);
+}
+
+}  // namespace
