@@ -23,12 +23,9 @@ const char* CommandLine::Usage() {
          "  --fps N             cap the frame rate at N (default 60 with a window; headless runs\n"
          "                      go as fast as they can unless given --fps, and step 1/N s frames)\n"
          "  --uncapped          no frame cap with a window (vsync may still pace it), to measure\n"
-         "  --screenshot FILE   write the last frame to FILE (PNG; needs a window)
-"
-         "  --stats             at exit, print one JSON line to stderr: frames, fps, frame-time
-"
-         "                      median and p99 (ms), heap allocations per frame
-"
+         "  --screenshot FILE   write the last frame to FILE (PNG; needs a window)\n"
+         "  --stats             at exit, print one JSON line to stderr: frames, fps, frame-time\n"
+         "                      median and p99 (ms), heap allocations per frame\n"
          "  --demo              the engine demo scene instead of the game\n"
          "  --help              this text\n"
          "  --preview --level N --seed S --out PREFIX\n"
