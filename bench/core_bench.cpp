@@ -109,4 +109,41 @@ static void BM_RoutineResume10k(benchmark::State& state) {
 }
 BENCHMARK(BM_RoutineResume10k);
 
+// Lookups on an object with a dozen components: an exact type at the end of the list, a base
+// class matched through a derived component, a miss, and a service fetch.
+struct Probe0 : Behaviour {};
+struct Probe1 : Behaviour {};
+struct Probe2 : Behaviour {};
+struct ProbeBase : Behaviour {};
+struct ProbeDerived : ProbeBase {};
+struct Absent : Behaviour {};
+struct BenchService {
+  int n = 0;
+};
+
+static void BM_GetComponent(benchmark::State& state) {
+  World w;
+  auto* go = GameObject::Create("G");
+  for (int i = 0; i < 4; ++i) {
+    go->AddComponent<Probe0>();
+    go->AddComponent<Probe1>();
+    go->AddComponent<Probe2>();
+  }
+  go->AddComponent<ProbeDerived>();
+  go->AddComponent<Tick>();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(go->GetComponent<Tick>());
+    benchmark::DoNotOptimize(go->GetComponent<ProbeBase>());
+    benchmark::DoNotOptimize(go->GetComponent<Absent>());
+  }
+}
+BENCHMARK(BM_GetComponent);
+
+static void BM_WorldService(benchmark::State& state) {
+  World w;
+  w.Service<BenchService>();
+  for (auto _ : state) benchmark::DoNotOptimize(&w.Service<BenchService>());
+}
+BENCHMARK(BM_WorldService);
+
 BENCHMARK_MAIN();

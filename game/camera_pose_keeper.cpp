@@ -7,7 +7,8 @@
 using Ovix::MoxaToolkit::CameraRig::VirtualCamera;
 
 void CameraPoseKeeper::LateUpdate() {
-  VirtualCamera* vcam = virtualCamera ? virtualCamera.get() : GetComponent<VirtualCamera>();
+  if (!virtualCamera && !own_) own_ = GetComponent<VirtualCamera>();
+  VirtualCamera* vcam = virtualCamera ? virtualCamera.get() : own_.get();
   eng::Camera* cam = view ? view.get() : eng::Camera::main();
   if (!vcam || !cam || !vcam->follow) return;
   transform().SetPositionAndRotation(cam->transform().position(), cam->transform().rotation());

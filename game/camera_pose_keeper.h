@@ -23,6 +23,9 @@ class CameraPoseKeeper : public eng::Behaviour {
   }
 
   void LateUpdate() override;
+
+ private:
+  eng::ObjectRef<Ovix::MoxaToolkit::CameraRig::VirtualCamera> own_;  // found once when virtualCamera is empty
 };
 
 void RegisterCameraPoseKeeper();

@@ -35,6 +35,28 @@ std::string ShortTypeName(const std::string& full) {
 }
 
 namespace {
+void AddAncestry(const std::type_info& t, std::vector<uint64_t>& bits) {
+  const uint32_t id = TypeIdOf(t);
+  if (bits.size() <= id >> 6) bits.resize((id >> 6) + 1, 0);
+  bits[id >> 6] |= uint64_t{1} << (id & 63);
+  // The Itanium ABI's class descriptions list the direct bases; only public ones are reachable
+  // by a cast.
+  if (auto* si = dynamic_cast<const abi::__si_class_type_info*>(&t)) {
+    AddAncestry(*si->__base_type, bits);
+  } else if (auto* vmi = dynamic_cast<const abi::__vmi_class_type_info*>(&t)) {
+    for (unsigned i = 0; i < vmi->__base_count; ++i)
+      if (vmi->__base_info[i].__is_public_p()) AddAncestry(*vmi->__base_info[i].__base_type, bits);
+  }
+}
+}  // namespace
+
+std::vector<uint64_t> AncestryOf(const std::type_info& t) {
+  std::vector<uint64_t> bits;
+  AddAncestry(t, bits);
+  return bits;
+}
+
+namespace {
 struct Table {
   std::mutex mutex;
   std::map<std::string, const ComponentType*, std::less<>> byName;

@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/component_kind.h"
 #include "engine/core/reflect.h"
+#include "engine/core/type_id.h"
 
 namespace eng {
 
@@ -27,9 +28,20 @@ struct ComponentType {
   uint32_t kinds;  // KindBit of every ComponentKind the type has
   // Per kind: the component as its ComponentKindMarker<K> base, or null when not of that kind.
   void* (*asKind[kComponentKindCount])(Component&);
+  uint32_t id;  // TypeId of the class
+  // Bit per TypeId of the class and of each of its public bases: "is a" without a dynamic_cast.
+  std::vector<uint64_t> ancestry;
 
   bool Is(ComponentKind k) const { return (kinds & KindBit(k)) != 0; }
+  // The class is typeId or derives from it publicly.
+  bool IsA(uint32_t typeId) const {
+    const size_t word = typeId >> 6;
+    return word < ancestry.size() && ((ancestry[word] >> (typeId & 63)) & 1u) != 0;
+  }
 };
+
+// The ancestry bits of a polymorphic class, worked out from its run-time type description.
+std::vector<uint64_t> AncestryOf(const std::type_info& t);
 
 namespace detail {
 template <class T, ComponentKind K>
@@ -68,6 +80,16 @@ I* ComponentAs(Component& c) {
   return cast ? static_cast<I*>(static_cast<ComponentKindMarker<k>*>(cast(c))) : nullptr;
 }
 
+// c as a T once its type is known to be a T (type().IsA(TypeId<T>())): a plain cast within the
+// component hierarchy; a side interface needs the run-time cross-cast.
+template <class T>
+T* CastKnownComponent(Component& c) {
+  if constexpr (std::is_base_of_v<Component, T>)
+    return static_cast<T*>(&c);
+  else
+    return dynamic_cast<T*>(&c);
+}
+
 std::string DemangledName(const std::type_info& t);
 std::string ShortTypeName(const std::string& fullName);
 
@@ -83,7 +105,9 @@ const ComponentType& ComponentTypeOf() {
       detail::KindsOf<T>(std::make_index_sequence<kComponentKindCount>{}),
       {detail::KindCaster<T, ComponentKind::Behaviour>(), detail::KindCaster<T, ComponentKind::PoolListener>(),
        detail::KindCaster<T, ComponentKind::Renderer>(), detail::KindCaster<T, ComponentKind::Collider>(),
-       detail::KindCaster<T, ComponentKind::CanvasElement>()}};
+       detail::KindCaster<T, ComponentKind::CanvasElement>()},
+      TypeId<T>(),
+      AncestryOf(typeid(T))};
   return type;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -52,8 +51,10 @@ class GameObject : public Object {
 
   template <class T>
   T* GetComponent() const {
+    const uint32_t id = TypeId<T>();
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+      if (!c->destroyed_ && c->type_->IsA(id))
+        if (T* t = CastKnownComponent<T>(*c)) return t;
     return nullptr;
   }
   template <class T>
@@ -64,8 +65,10 @@ class GameObject : public Object {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
+    const uint32_t id = TypeId<T>();
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+      if (!c->destroyed_ && c->type_->IsA(id))
+        if (T* t = CastKnownComponent<T>(*c)) out.push_back(t);
     return out;
   }
   // Depth-first pre-order over this object and its descendants.
@@ -110,8 +113,10 @@ class GameObject : public Object {
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !ActiveForLookup()) return;
+    const uint32_t id = TypeId<T>();
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+      if (!c->destroyed_ && c->type_->IsA(id))
+        if (T* t = CastKnownComponent<T>(*c)) out.push_back(t);
     for (auto& ch : transform_.children()) ch->CollectInChildren(out, includeInactive);
   }
   void SetSceneRecursive(Scene* s);

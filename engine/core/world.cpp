@@ -82,8 +82,9 @@ PrefsStore& World::prefs() {
   return *prefs_;
 }
 
-void World::AddSystem(std::type_index t, std::unique_ptr<WorldSystem> s) {
-  systemIndex_[t] = s.get();
+void World::AddSystem(uint32_t typeId, std::unique_ptr<WorldSystem> s) {
+  if (systemIndex_.size() <= typeId) systemIndex_.resize(typeId + 1, nullptr);
+  systemIndex_[typeId] = s.get();
   systems_.push_back(std::move(s));
   std::stable_sort(systems_.begin(), systems_.end(), [](auto& a, auto& b) { return a->Order() < b->Order(); });
 }

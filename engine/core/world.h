@@ -1,14 +1,13 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
 #include "engine/core/time_state.h"
+#include "engine/core/type_id.h"
 #include "engine/core/world_system.h"
 
 namespace eng {
@@ -63,25 +62,26 @@ class World {
 
   template <class T>
   T* GetSystem() const {
-    auto it = systemIndex_.find(std::type_index(typeid(T)));
-    return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+    const uint32_t id = TypeId<T>();
+    return id < systemIndex_.size() ? static_cast<T*>(systemIndex_[id]) : nullptr;
   }
   template <class T, class... A>
   T& GetOrAddSystem(A&&... args) {
     if (T* s = GetSystem<T>()) return *s;
     auto p = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = p.get();
-    AddSystem(std::type_index(typeid(T)), std::move(p));
+    AddSystem(TypeId<T>(), std::move(p));
     return *raw;
   }
   // Per-type world-owned singletons that are not systems (resources cache, input state, ...).
   template <class T>
   T& Service() {
-    auto it = services_.find(std::type_index(typeid(T)));
-    if (it != services_.end()) return *static_cast<T*>(it->second.get());
+    const uint32_t id = TypeId<T>();
+    if (id < services_.size() && services_[id]) return *static_cast<T*>(services_[id].get());
     auto holder = std::shared_ptr<T>(new T());
     T* raw = holder.get();
-    services_[std::type_index(typeid(T))] = holder;
+    if (services_.size() <= id) services_.resize(id + 1);  // after the constructor, which may add others
+    services_[id] = std::move(holder);
     return *raw;
   }
 
@@ -106,7 +106,7 @@ class World {
     ObjectRef<Object> obj;
     double at;
   };
-  void AddSystem(std::type_index t, std::unique_ptr<WorldSystem> s);
+  void AddSystem(uint32_t typeId, std::unique_ptr<WorldSystem> s);
   void RunPendingStarts();
   void ResumeRoutines(WaitKind phase);
   void Resume(detail::RoutineRecord* rec);
@@ -154,8 +154,9 @@ class World {
   std::vector<DelayedDestroy> destroyQueue_;
   std::vector<DelayedDestroy> destroyBatch_;  // the queue ProcessDestroys works on
   std::vector<std::unique_ptr<WorldSystem>> systems_;
-  std::unordered_map<std::type_index, WorldSystem*> systemIndex_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  // Indexed by TypeId; null where the world has none of that type.
+  std::vector<WorldSystem*> systemIndex_;
+  std::vector<std::shared_ptr<void>> services_;
   bool quitRequested_ = false;
   bool tearingDown_ = false;
 };

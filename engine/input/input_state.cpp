@@ -10,7 +10,7 @@ using Type = InputEvent::Type;
 
 void InputState::Reset() { *this = InputState(); }
 
-void InputState::Update(std::vector<InputEvent> events) {
+void InputState::Update(const std::vector<InputEvent>& events) {
   // Last frame's ends are gone; everything else stands still until an event moves it.
   std::erase_if(records_, [](const Record& r) { return !Active(r); });
   for (auto& r : records_) {
@@ -25,10 +25,12 @@ void InputState::Update(std::vector<InputEvent> events) {
   text_.clear();
   blocked_.clear();
 
-  std::vector<InputEvent> queue = std::move(carry_);
-  carry_.clear();
-  queue.insert(queue.end(), std::make_move_iterator(events.begin()), std::make_move_iterator(events.end()));
-  for (const auto& e : queue) Process(e);
+  // Swapped, not moved: both lists keep their storage, so a steady frame allocates nothing.
+  queue_.clear();
+  std::swap(queue_, carry_);
+  queue_.insert(queue_.end(), events.begin(), events.end());
+  for (const auto& e : queue_) Process(e);
+  queue_.clear();
 
   touches_.clear();
   for (const auto& r : records_) touches_.push_back(r.touch);

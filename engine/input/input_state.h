@@ -24,7 +24,7 @@ class InputState {
   static constexpr int kMouseButtons = 5;
 
   // Starts a new frame and applies the frame's events (after those held back last frame).
-  void Update(std::vector<InputEvent> events);
+  void Update(const std::vector<InputEvent>& events);
   // Forgets everything, held-back events included.
   void Reset();
 
@@ -74,6 +74,7 @@ class InputState {
   std::vector<Record> records_;
   std::vector<Touch> touches_;
   std::vector<InputEvent> carry_;
+  std::vector<InputEvent> queue_;  // the frame's events, reused
   std::vector<InputChannel> blocked_;
   std::bitset<kKeyCodeCount> keysHeld_, keysDown_, keysUp_;
   std::bitset<kMouseButtons> mouseHeld_, mouseDown_, mouseUp_;

@@ -15,9 +15,10 @@ void InputSystem::PollEvents(World& world) {
     while (SDL_PollEvent(&e)) HandleSdlEvent(world, e);
   }
   if (source_) source_->Events(sourceFrame_++, pending_);
-  std::vector<InputEvent> events = std::move(pending_);
-  pending_.clear();
-  world.Service<InputState>().Update(std::move(events));
+  // Swapped, not moved, so pending_ keeps its storage for the next frame's events.
+  frameEvents_.clear();
+  std::swap(frameEvents_, pending_);
+  world.Service<InputState>().Update(frameEvents_);
 }
 
 int InputSystem::AddEventListener(EventListener listener) {

@@ -59,6 +59,7 @@ class InputSystem : public WorldSystem {
   int nextToken_ = 1;
   int dispatching_ = 0;
   std::vector<InputEvent> pending_;
+  std::vector<InputEvent> frameEvents_;
   std::unique_ptr<IInputSource> source_;
   int64_t sourceFrame_ = 0;
   bool focused_ = true;

@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "engine/core/object.h"
 #include "engine/core/world_system.h"
 #include "engine/math/types.h"
 #include "engine/physics/trigger_tracker.h"
@@ -21,6 +23,7 @@ struct btOverlapFilterCallback;
 
 namespace eng {
 
+class Behaviour;
 class Collider;
 class DynamicsWorld;
 class Rigidbody;
@@ -125,6 +128,8 @@ class PhysicsSystem : public WorldSystem {
   TriggerTracker tracker_;
   std::vector<TriggerTracker::Pair> overlapScratch_;
   std::vector<TriggerTracker::Pair> enteredScratch_;
+  std::vector<std::pair<ObjectRef<Collider>, ObjectRef<Collider>>> triggerEvents_;
+  std::vector<ObjectRef<Behaviour>> triggerTargets_;
   std::unique_ptr<btAlignedObjectArray<btPersistentManifold*>> manifoldScratch_;
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   bool aabbsStale_ = false;  // bodies moved by a step since Bullet's boxes were last updated

@@ -41,15 +41,19 @@ void PhysicsSystem::CollectOverlaps(Collider& trigger, btOverlappingPairCache& c
 }
 
 namespace {
-void Deliver(const ObjectRef<GameObject>& go, const ObjectRef<Collider>& other) {
+// targets is scratch shared by every delivery of the step; a nested delivery (a callback that
+// steps physics) stacks above what this one uses.
+void Deliver(const ObjectRef<GameObject>& go, const ObjectRef<Collider>& other,
+             std::vector<ObjectRef<Behaviour>>& targets) {
   if (!go) return;
-  std::vector<ObjectRef<Behaviour>> targets;
+  const size_t first = targets.size();
   for (auto& comp : go->components())
-    if (auto* b = dynamic_cast<Behaviour*>(comp.get())) targets.emplace_back(b);
+    if (comp->type().isBehaviour) targets.emplace_back(static_cast<Behaviour*>(comp.get()));
+  const size_t end = targets.size();
   // Like the engines we follow, disabled behaviours hear of entries too (they may enable
   // themselves in response); an object deactivated by an earlier callback does not.
-  for (auto& ref : targets) {
-    Behaviour* b = ref.get();
+  for (size_t i = first; i < end; ++i) {
+    Behaviour* b = targets[i].get();
     Collider* o = other.get();
     if (!b || !o || !go || !go->activeInHierarchy()) continue;
     try {
@@ -60,16 +64,18 @@ void Deliver(const ObjectRef<GameObject>& go, const ObjectRef<Collider>& other) 
       Debug::LogException("unknown exception", b);
     }
   }
+  targets.resize(first);
 }
 
-void Raise(const ObjectRef<Collider>& self, const ObjectRef<Collider>& other) {
+void Raise(const ObjectRef<Collider>& self, const ObjectRef<Collider>& other,
+           std::vector<ObjectRef<Behaviour>>& targets) {
   Collider* s = self.get();
   if (!s || !other) return;
   ObjectRef<GameObject> go(&s->gameObject());
   Rigidbody* rb = s->attachedRigidbody();
   ObjectRef<GameObject> bodyGo(rb && &rb->gameObject() != go.get() ? &rb->gameObject() : nullptr);
-  Deliver(go, other);
-  Deliver(bodyGo, other);
+  Deliver(go, other, targets);
+  Deliver(bodyGo, other, targets);
 }
 }  // namespace
 
@@ -81,13 +87,17 @@ void PhysicsSystem::UpdateTriggers() {
   tracker_.Update(overlapScratch_, enteredScratch_);
   if (enteredScratch_.empty()) return;
   // Callbacks may destroy, deactivate or create colliders: hold weak handles only.
-  std::vector<std::pair<ObjectRef<Collider>, ObjectRef<Collider>>> events;
-  events.reserve(enteredScratch_.size());
+  // Taken whole, so a nested step starts from an empty list; given back afterwards with its
+  // storage.
+  std::vector<std::pair<ObjectRef<Collider>, ObjectRef<Collider>>> events = std::move(triggerEvents_);
+  events.clear();
   for (auto& p : enteredScratch_) events.emplace_back(p.a, p.b);
   for (auto& [a, b] : events) {
-    Raise(a, b);
-    Raise(b, a);
+    Raise(a, b, triggerTargets_);
+    Raise(b, a, triggerTargets_);
   }
+  events.clear();
+  triggerEvents_ = std::move(events);
 }
 
 }  // namespace eng

@@ -67,10 +67,11 @@ std::unique_ptr<GlProgram> GlProgram::Build(const ShaderInfo& info, bool gles, s
   l.fogParams = p->Location("u_FogParams");
   glUseProgram(id);
   int unit = 0;
-  for (const auto& prop : info.properties) {
+  for (size_t i = 0; i < info.properties.size(); ++i) {
+    const ShaderProperty& prop = info.properties[i];
     GLint loc = p->Location(prop.name.c_str());
     if (loc < 0) continue;  // declared for HasProperty, unused by this program
-    PropertyBinding b{&prop, loc, -1, -1};
+    PropertyBinding b{&prop, i, loc, -1, -1};
     if (prop.type == ShaderPropertyType::Texture) {
       b.unit = unit++;
       b.scaleOffset = p->Location((prop.name + "_ST").c_str());

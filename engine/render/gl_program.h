@@ -30,6 +30,7 @@ class GlProgram {
   } loc;
   struct PropertyBinding {
     const ShaderProperty* property;
+    size_t index;  // in the ShaderInfo's properties
     GLint location;
     GLint scaleOffset;  // <name>_ST for textures
     int unit;           // texture unit

@@ -28,12 +28,14 @@ void Material::CopyPropertiesFrom(const Material& source) {
   keywords_ = source.keywords_;
   renderQueue_ = source.renderQueue_;
   ++version_;
+  LayoutChanged();
 }
 
 void Material::set_shaderName(std::string shaderName) {
   shaderName_ = std::move(shaderName);
   shader_ = ShaderLibrary::Find(shaderName_);
   ++version_;
+  LayoutChanged();
 }
 
 bool Material::HasProperty(std::string_view property) const {
@@ -63,6 +65,7 @@ Material::TextureValue& Material::TextureSlot(std::string_view name) {
   for (auto& t : textures_)
     if (t.name == name) return t;
   textures_.push_back(TextureValue{std::string(name), {}, false, {1, 1}, {0, 0}});
+  LayoutChanged();
   return textures_.back();
 }
 
@@ -72,6 +75,7 @@ void Material::SetValue(std::string_view name, Kind kind, const Vector4& v) {
     existing->v = v;
   } else {
     values_.push_back(Value{std::string(name), kind, v});
+    LayoutChanged();
   }
   ++version_;
 }
@@ -135,6 +139,7 @@ void Material::EnableKeyword(std::string_view keyword) {
   if (IsKeywordEnabled(keyword)) return;
   keywords_.emplace_back(keyword);
   ++version_;
+  LayoutChanged();
 }
 
 void Material::DisableKeyword(std::string_view keyword) {
@@ -142,10 +147,61 @@ void Material::DisableKeyword(std::string_view keyword) {
   if (it == keywords_.end()) return;
   keywords_.erase(it);
   ++version_;
+  LayoutChanged();
 }
 
 bool Material::IsKeywordEnabled(std::string_view keyword) const {
   return std::find(keywords_.begin(), keywords_.end(), keyword) != keywords_.end();
+}
+
+void Material::ResolveSlots() const {
+  slotsLayout_ = layout_;
+  slots_.clear();
+  keywordOn_.clear();
+  if (!shader_) return;
+  auto indexOf = [](const auto& list, std::string_view name) -> int32_t {
+    for (size_t i = 0; i < list.size(); ++i)
+      if (list[i].name == name) return static_cast<int32_t>(i);
+    return -1;
+  };
+  for (const ShaderProperty& p : shader_->properties) {
+    Slot s;
+    if (p.type == ShaderPropertyType::Texture) {
+      s.texture = indexOf(textures_, p.name);
+      if (!p.alias.empty()) s.alias = indexOf(textures_, p.alias);
+    } else {
+      s.value = indexOf(values_, p.name);
+    }
+    slots_.push_back(s);
+  }
+  for (const auto& kw : shader_->keywords) keywordOn_.push_back(IsKeywordEnabled(kw.first) ? 1 : 0);
+}
+
+Vector4 Material::BoundVector(size_t property) const {
+  if (slotsLayout_ != layout_) ResolveSlots();
+  if (property >= slots_.size()) return Vector4(0.0f);
+  const int32_t v = slots_[property].value;
+  return v >= 0 ? values_[static_cast<size_t>(v)].v : shader_->properties[property].defaultValue;
+}
+
+const Texture2D* Material::BoundTexture(size_t property, Vector2& scale, Vector2& offset) const {
+  if (slotsLayout_ != layout_) ResolveSlots();
+  scale = Vector2(1.0f);
+  offset = Vector2(0.0f);
+  if (property >= slots_.size()) return nullptr;
+  const Slot& s = slots_[property];
+  int32_t use = s.texture;
+  if (s.alias >= 0 && textures_[static_cast<size_t>(s.alias)].texture) use = s.alias;
+  if (use < 0) return nullptr;
+  const TextureValue& t = textures_[static_cast<size_t>(use)];
+  scale = t.scale;
+  offset = t.offset;
+  return t.texture.get();
+}
+
+bool Material::BoundKeyword(size_t keyword) const {
+  if (slotsLayout_ != layout_) ResolveSlots();
+  return keyword < keywordOn_.size() && keywordOn_[keyword] != 0;
 }
 
 int Material::renderQueue() const {

@@ -77,6 +77,14 @@ class Material : public Object {
   // Bumped on every change; the renderer re-reads a material only when it changed.
   uint64_t version() const { return version_; }
 
+  // What a draw reads, by the index of the property (or keyword) in shader()->properties
+  // (keywords): names are matched to this material's values once, when it binds after a change
+  // of shader or of the names it holds, not on every draw.
+  Vector4 BoundVector(size_t property) const;
+  // The texture, scale and offset of a texture property (a live texture under its alias wins).
+  const Texture2D* BoundTexture(size_t property, Vector2& scale, Vector2& offset) const;
+  bool BoundKeyword(size_t keyword) const;
+
  private:
   enum class Kind : uint8_t { Color, Float, Vector };
   struct Value {
@@ -97,6 +105,14 @@ class Material : public Object {
   const TextureValue* FindTexture(std::string_view name) const;
   void SetValue(std::string_view name, Kind kind, const Vector4& v);
   Vector4 ReadValue(std::string_view name) const;
+  // Where the value of each shader property lives in values_ / textures_ (-1: not set here).
+  struct Slot {
+    int32_t value = -1;
+    int32_t texture = -1;
+    int32_t alias = -1;
+  };
+  void ResolveSlots() const;
+  void LayoutChanged() { ++layout_; }
 
   std::string shaderName_;
   const ShaderInfo* shader_ = nullptr;
@@ -105,6 +121,10 @@ class Material : public Object {
   std::vector<std::string> keywords_;
   int renderQueue_ = -1;
   uint64_t version_ = 1;
+  uint64_t layout_ = 1;  // bumped when the shader or the set of names changes
+  mutable uint64_t slotsLayout_ = 0;
+  mutable std::vector<Slot> slots_;
+  mutable std::vector<uint8_t> keywordOn_;
 };
 
 }  // namespace eng

@@ -70,6 +70,50 @@ TEST(MaterialTest, PropertiesAreThoseTheShaderDeclaresWithItsDefaults) {
   EXPECT_TRUE(unknown.HasProperty("_Color"));
 }
 
+// What a draw reads through the slots resolved at bind equals what the named reads give, after
+// values are added, the shader changes, textures die and aliases take over.
+TEST(MaterialTest, BoundReadsFollowTheNamedValuesThroughEveryChange) {
+  World w;
+  auto expectSame = [](const Material& m, const char* when) {
+    const ShaderInfo& s = *m.shader();
+    for (size_t i = 0; i < s.properties.size(); ++i) {
+      const ShaderProperty& p = s.properties[i];
+      if (p.type != ShaderPropertyType::Texture) {
+        EXPECT_EQ(m.BoundVector(i), m.GetVector(p.name)) << when << ": " << p.name;
+        continue;
+      }
+      std::string_view name = p.name;
+      if (!p.alias.empty() && m.GetTexture(p.alias)) name = p.alias;
+      Vector2 scale, offset;
+      EXPECT_EQ(m.BoundTexture(i, scale, offset), m.GetTexture(name)) << when << ": " << p.name;
+      EXPECT_EQ(scale, m.GetTextureScale(name)) << when << ": " << p.name;
+      EXPECT_EQ(offset, m.GetTextureOffset(name)) << when << ": " << p.name;
+    }
+    for (size_t k = 0; k < s.keywords.size(); ++k)
+      EXPECT_EQ(m.BoundKeyword(k), m.IsKeywordEnabled(s.keywords[k].first)) << when << ": " << s.keywords[k].first;
+  };
+  Material m("Ground");
+  expectSame(m, "shader defaults");
+  m.SetColor("_GoodColor", Color::red);
+  auto tex = std::make_unique<Texture2D>(2, 2);
+  auto albedo = std::make_unique<Texture2D>(2, 2);
+  m.SetTexture("_GoodTex", tex.get());
+  m.SetTextureScale("_GoodTex", Vector2(2.0f, 3.0f));
+  expectSame(m, "values set after a first bind");
+  m.SetTexture("_GoodAlbedo", albedo.get());
+  m.SetTextureOffset("_GoodAlbedo", Vector2(0.5f, 0.25f));
+  m.EnableKeyword("_EMISSION");
+  expectSame(m, "an alias texture set");
+  albedo.reset();
+  expectSame(m, "the alias texture destroyed");
+  m.SetColor("_GoodColor", Color::blue);
+  expectSame(m, "a value changed in place");
+  m.set_shaderName("Lit");
+  m.SetColor("_Color", Color::green);
+  m.DisableKeyword("_EMISSION");
+  expectSame(m, "another shader");
+}
+
 TEST(MaterialTest, QueueFollowsTheShaderUnlessSet) {
   EXPECT_EQ(Material("Lit").renderQueue(), kGeometryQueue);
   EXPECT_EQ(Material("Particles/Alpha").renderQueue(), kTransparentQueue);

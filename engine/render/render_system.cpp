@@ -199,6 +199,25 @@ struct RenderSystem::Impl {
   }
 
   void BindMaterial(GlProgram& p, const Material* m) {
+    // A material of this program's shader reads its values through the slots it resolved once;
+    // another (the magenta fallback's) by name.
+    if (m && m->shader() == &p.info()) {
+      for (const auto& b : p.properties) {
+        const ShaderProperty& prop = *b.property;
+        if (prop.type == ShaderPropertyType::Texture) {
+          Vector2 s, o;
+          const Texture2D* t = m->BoundTexture(b.index, s, o);
+          BindTexture(b, prop, t, s, o);
+        } else if (prop.type == ShaderPropertyType::Float) {
+          glUniform1f(b.location, m->BoundVector(b.index).x);
+        } else {
+          glUniform4fv(b.location, 1, glm::value_ptr(m->BoundVector(b.index)));
+        }
+      }
+      for (size_t k = 0; k < p.keywords.size(); ++k)
+        if (p.keywords[k].second >= 0) glUniform1f(p.keywords[k].second, m->BoundKeyword(k) ? 1.0f : 0.0f);
+      return;
+    }
     for (const auto& b : p.properties) {
       const ShaderProperty& prop = *b.property;
       switch (prop.type) {
@@ -215,20 +234,23 @@ struct RenderSystem::Impl {
           std::string_view name = prop.name;
           if (m && !prop.alias.empty() && m->GetTexture(prop.alias)) name = prop.alias;
           const Texture2D* t = m ? m->GetTexture(name) : nullptr;
-          glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(b.unit));
-          glBindTexture(GL_TEXTURE_2D, t ? textures->Get(t) : textures->Builtin(prop.defaultTexture));
-          if (b.bound >= 0) glUniform1f(b.bound, t ? 1.0f : 0.0f);
-          if (b.scaleOffset >= 0) {
-            Vector2 s = m ? m->GetTextureScale(name) : Vector2(1.0f);
-            Vector2 o = m ? m->GetTextureOffset(name) : Vector2(0.0f);
-            glUniform4f(b.scaleOffset, s.x, s.y, o.x, o.y);
-          }
+          Vector2 s = m ? m->GetTextureScale(name) : Vector2(1.0f);
+          Vector2 o = m ? m->GetTextureOffset(name) : Vector2(0.0f);
+          BindTexture(b, prop, t, s, o);
           break;
         }
       }
     }
     for (const auto& [keyword, loc] : p.keywords)
       if (loc >= 0) glUniform1f(loc, m && m->IsKeywordEnabled(keyword) ? 1.0f : 0.0f);
+  }
+
+  void BindTexture(const GlProgram::PropertyBinding& b, const ShaderProperty& prop, const Texture2D* t,
+                   const Vector2& s, const Vector2& o) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(b.unit));
+    glBindTexture(GL_TEXTURE_2D, t ? textures->Get(t) : textures->Builtin(prop.defaultTexture));
+    if (b.bound >= 0) glUniform1f(b.bound, t ? 1.0f : 0.0f);
+    if (b.scaleOffset >= 0) glUniform4f(b.scaleOffset, s.x, s.y, o.x, o.y);
   }
 
   void ApplyBlend(const ShaderInfo& s, int queue) {

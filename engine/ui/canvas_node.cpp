@@ -19,6 +19,45 @@ int LastComponentId(const GameObject& go) {
 
 CanvasNode::CanvasNode(GameObject& g) : go(&g), goId(g.InstanceId()) { RefreshComponents(); }
 
+void CanvasNode::Reset(GameObject& g) {
+  auto emptied = [](auto& list) {
+    list.clear();
+    return std::move(list);
+  };
+  auto keptGraphics = emptied(graphics);
+  auto keptGroups = emptied(groups);
+  auto keptMasks = emptied(masks);
+  auto keptSelectables = emptied(selectables);
+  auto keptChildren = emptied(children);
+  auto keptSpare = emptied(spareChildren_);
+  *this = CanvasNode();
+  graphics = std::move(keptGraphics);
+  groups = std::move(keptGroups);
+  masks = std::move(keptMasks);
+  selectables = std::move(keptSelectables);
+  children = std::move(keptChildren);
+  spareChildren_ = std::move(keptSpare);
+  go = &g;
+  goId = g.InstanceId();
+  RefreshComponents();
+}
+
+std::unique_ptr<CanvasNode> CanvasNodePool::Take(GameObject& g) {
+  if (free_.empty()) return std::make_unique<CanvasNode>(g);
+  std::unique_ptr<CanvasNode> node = std::move(free_.back());
+  free_.pop_back();
+  node->Reset(g);
+  return node;
+}
+
+void CanvasNodePool::Give(std::unique_ptr<CanvasNode> node) {
+  if (!node) return;
+  for (auto& child : node->children) Give(std::move(child));
+  node->children.clear();
+  node->go = nullptr;  // its object may be gone: nothing may read it until Take
+  free_.push_back(std::move(node));
+}
+
 bool CanvasNode::RefreshComponents() {
   const auto& comps = go->components();
   int last = LastComponentId(*go);
@@ -34,24 +73,25 @@ bool CanvasNode::RefreshComponents() {
   layoutController = false;
   for (const auto& up : comps) {
     Component* c = up.get();
-    if (auto* r = dynamic_cast<RectTransform*>(c)) {
-      if (!rect) rect = r;
-    } else if (auto* g = dynamic_cast<Graphic*>(c)) {
-      graphics.push_back(g);
-    } else if (auto* cg = dynamic_cast<CanvasGroup*>(c)) {
-      groups.push_back(cg);
-    } else if (dynamic_cast<Mask*>(c) || dynamic_cast<RectMask2D*>(c)) {
+    const ComponentType& t = c->type();
+    if (t.IsA(TypeId<RectTransform>())) {
+      if (!rect) rect = static_cast<RectTransform*>(c);
+    } else if (t.IsA(TypeId<Graphic>())) {
+      graphics.push_back(static_cast<Graphic*>(c));
+    } else if (t.IsA(TypeId<CanvasGroup>())) {
+      groups.push_back(static_cast<CanvasGroup*>(c));
+    } else if (t.IsA(TypeId<Mask>()) || t.IsA(TypeId<RectMask2D>())) {
       masks.push_back(static_cast<Behaviour*>(c));
-    } else if (auto* s = dynamic_cast<Selectable*>(c)) {
-      selectables.push_back(s);
+    } else if (t.IsA(TypeId<Selectable>())) {
+      selectables.push_back(static_cast<Selectable*>(c));
     }
-    if (dynamic_cast<ILayoutController*>(c)) layoutController = true;
+    if (t.IsA(TypeId<ILayoutController>())) layoutController = true;
   }
   changed = true;
   return true;
 }
 
-bool CanvasNode::RefreshChildren() {
+bool CanvasNode::RefreshChildren(CanvasNodePool& pool) {
   const auto& kids = go->transform().children();
   bool same = kids.size() == children.size();
   for (size_t i = 0; same && i < kids.size(); ++i)
@@ -69,11 +109,12 @@ bool CanvasNode::RefreshChildren() {
         node = std::move(old);
         break;
       }
-    if (!node) node = std::make_unique<CanvasNode>(*k);
+    if (!node) node = pool.Take(*k);
     next.push_back(std::move(node));
   }
+  for (auto& old : children) pool.Give(std::move(old));  // children that left
   spareChildren_ = std::move(children);
-  spareChildren_.clear();  // nodes of children that left go now
+  spareChildren_.clear();
   children = std::move(next);
   changed = true;
   return true;

@@ -168,7 +168,7 @@ bool CanvasSystem::Visit(CanvasNode& n, const RectTransform* parent, const Vecto
   for (Behaviour* m : n.masks) {
     if (!m->enabled()) continue;
     clips = true;
-    if (auto* mask = dynamic_cast<Mask*>(m); mask && !mask->showMaskGraphic) hides = true;
+    if (m->type().IsA(TypeId<Mask>()) && !static_cast<Mask*>(m)->showMaskGraphic) hides = true;
   }
   uint64_t shown = 0;
   for (size_t i = 0; i < n.graphics.size(); ++i) {
@@ -187,7 +187,7 @@ bool CanvasSystem::Visit(CanvasNode& n, const RectTransform* parent, const Vecto
     for (Selectable* s : n.selectables) s->RefreshStateInCanvas(st.interactable);
   if (clips && n.rect) st.clip = Intersect(st.clip, WorldRect(*n.rect, size));
 
-  if (n.RefreshChildren()) {
+  if (n.RefreshChildren(nodePool_)) {
     changed = true;
     ++stats_.nodesRescanned;
   }
@@ -250,7 +250,10 @@ void CanvasSystem::UpdateCanvases() {
   for (Slot* s : roots_) {
     Canvas& c = *s->canvas;
     c.UpdateRoot(screen);
-    if (!s->tree || s->tree->go != &c.gameObject()) s->tree = std::make_unique<CanvasNode>(c.gameObject());
+    if (!s->tree || s->tree->go != &c.gameObject()) {
+      nodePool_.Give(std::move(s->tree));
+      s->tree = nodePool_.Take(c.gameObject());
+    }
     CanvasNode& root = *s->tree;
     root.active = true;
     s->entries.clear();
@@ -275,8 +278,14 @@ const std::vector<CanvasEntry>& CanvasSystem::Graphics(const Canvas& root) const
 }
 
 std::vector<RaycastResult> CanvasSystem::RaycastAll(const Vector2& p) {
-  UpdateCanvases();
   std::vector<RaycastResult> results;
+  RaycastAll(p, results);
+  return results;
+}
+
+void CanvasSystem::RaycastAll(const Vector2& p, std::vector<RaycastResult>& results) {
+  UpdateCanvases();
+  results.clear();
   for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) {
     Canvas* c = (*it)->canvas;
     size_t first = results.size();
@@ -285,12 +294,15 @@ std::vector<RaycastResult> CanvasSystem::RaycastAll(const Vector2& p) {
       if (!g->raycastTarget || !e.blocksRaycasts || !InsideClip(e.clip, p)) continue;
       RectTransform* rt = e.node->rect;
       if (!rt || !rt->ContainsScreenPoint(p) || !g->Raycast(p)) continue;
-      results.push_back(RaycastResult{&g->gameObject(), g, c, c->sortingOrder, e.depth, p});
+      // Deepest first, ties in draw order: an insertion sort, as hits are few and
+      // std::stable_sort would take a buffer.
+      RaycastResult hit{&g->gameObject(), g, c, c->sortingOrder, e.depth, p};
+      size_t at = results.size();
+      results.push_back(hit);
+      for (; at > first && results[at - 1].depth < hit.depth; --at) results[at] = results[at - 1];
+      results[at] = hit;
     }
-    std::stable_sort(results.begin() + static_cast<std::ptrdiff_t>(first), results.end(),
-                     [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
   }
-  return results;
 }
 
 // Appends each texture run with only the vertices it uses (runs are contiguous in practice).

@@ -8,6 +8,7 @@
 #include "engine/math/rect.h"
 #include "engine/math/types.h"
 #include "engine/render/draw_list.h"
+#include "engine/ui/canvas_node.h"
 #include "engine/ui/ui_mesh.h"
 
 namespace eng {
@@ -17,7 +18,6 @@ class GameObject;
 class Graphic;
 class RectTransform;
 class World;
-struct CanvasNode;
 
 // A graphic hit by a ray cast through the interface.
 struct RaycastResult {
@@ -88,6 +88,8 @@ class CanvasSystem : public WorldSystem {
   const std::vector<CanvasEntry>& Graphics(const Canvas& root) const;
   // Every raycast-target graphic under the point, front to back.
   std::vector<RaycastResult> RaycastAll(const Vector2& screenPoint);
+  // The same into out (cleared first), reusing its storage.
+  void RaycastAll(const Vector2& screenPoint, std::vector<RaycastResult>& out);
   // Walks, then appends the triangles of every canvas in draw order, in screen pixels.
   void BuildDrawList(DrawList& out);
   // What the last rendered frame drew.
@@ -105,6 +107,7 @@ class CanvasSystem : public WorldSystem {
   void Resync(CanvasNode& n, const RectTransform* parent, const Vector2& parentSize);
   void AppendMesh(DrawList& out, const UIMesh& mesh, const Texture2D* defaultTexture);
 
+  CanvasNodePool nodePool_;                   // before slots_: their trees go first
   std::vector<std::unique_ptr<Slot>> slots_;  // one per registered canvas
   std::vector<Slot*> roots_;                  // active root canvases in draw order
   std::vector<Graphic*> graphics_;

@@ -61,9 +61,9 @@ void EventSystem::PollEvents(World&) {
       {KeyCode::Escape, UIKey::Escape},       {KeyCode::LeftArrow, UIKey::Left}, {KeyCode::RightArrow, UIKey::Right}};
   for (auto [code, key] : kKeys)
     if (Input::GetKeyDown(code)) QueueKey(key);
-  std::vector<PointerSample> samples;
-  if (source_) source_(samples);
-  ProcessPointers(samples);
+  samples_.clear();
+  if (source_) source_(samples_);
+  ProcessPointers(samples_);
 }
 
 PointerEventData& EventSystem::Data(int id) {
@@ -82,8 +82,9 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) {
 }
 
 void EventSystem::Raycast(PointerEventData& e) {
-  auto hits = RaycastAll(e.position);
-  e.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+  hits_.clear();
+  if (World* w = World::Current()) CanvasSystem::Of(*w).RaycastAll(e.position, hits_);
+  e.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
   e.pointerCurrentRaycast.screenPosition = e.position;
 }
 
@@ -93,7 +94,8 @@ void EventSystem::ProcessPointers(const std::vector<PointerSample>& samples) {
     frameKeys_.clear();
     return;
   }
-  std::vector<int> seen;
+  std::vector<int>& seen = seen_;
+  seen.clear();
   for (const PointerSample& s : samples) {
     seen.push_back(s.pointerId);
     bool known = std::find(down_.begin(), down_.end(), s.pointerId) != down_.end();
@@ -126,15 +128,17 @@ void EventSystem::ProcessPointers(const std::vector<PointerSample>& samples) {
     }
   }
   // Pointers that vanished without an end are released where they were.
-  for (int id : std::vector<int>(down_))
+  downScratch_.assign(down_.begin(), down_.end());  // Release edits down_
+  for (int id : downScratch_)
     if (std::find(seen.begin(), seen.end(), id) == seen.end()) Release(*pointers_[id]);
   UpdateSelected();
 }
 
 void EventSystem::UpdateSelected() {
-  frameText_ = std::move(pendingText_);
+  // Swapped, not moved: both keep their storage for the next frames.
+  std::swap(frameText_, pendingText_);
   pendingText_.clear();
-  frameKeys_ = std::move(pendingKeys_);
+  std::swap(frameKeys_, pendingKeys_);
   pendingKeys_.clear();
   if (GameObject* sel = selected_.get()) {
     BaseEventData data;

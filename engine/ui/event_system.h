@@ -81,6 +81,10 @@ class EventSystem : public WorldSystem {
   bool textInputActive_ = false;
   std::string pendingText_, frameText_;
   std::vector<UIKey> pendingKeys_, frameKeys_;
+  // Reused each frame, so a held touch allocates nothing.
+  std::vector<PointerSample> samples_;
+  std::vector<int> seen_, downScratch_;
+  std::vector<RaycastResult> hits_;
 };
 
 }  // namespace eng

@@ -1,6 +1,18 @@
 #include "profile/upgrades/levels_handler.h"
 
 #include <algorithm>
+#include <atomic>
+
+namespace {
+// Stamps are unique across handlers: a handler made where a dead one lived never matches what
+// was read from the old one.
+uint64_t NextStamp() {
+  static std::atomic<uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace
+
+void LevelsHandler::Touch() { stamp_ = NextStamp(); }
 
 LevelsHandler::LevelsHandler(const UpgradableDef* coreDef) { Rebuild(coreDef); }
 
@@ -12,9 +24,11 @@ void LevelsHandler::Rebuild(const UpgradableDef* coreDef) {
       if (stat) allLevelsHandlers.emplace_back(stat.get());
   }
   fixedCount_ = allLevelsHandlers.size();
+  Touch();
 }
 
 void LevelsHandler::SetCurrentSkin(const UpgradableWithSkin* currentSkin) {
+  Touch();
   for (const BaseLevelStatHandler& old : levelsSkin) {
     // Only among the level's entries: a fixed statistic sharing the identifier stays.
     auto first = allLevelsHandlers.begin() + static_cast<std::ptrdiff_t>(fixedCount_);
@@ -33,6 +47,7 @@ void LevelsHandler::SetCurrentSkin(const UpgradableWithSkin* currentSkin) {
 void LevelsHandler::RefreshAll(const UpgradableDef* coreDef, const SavedDataInventory& inventory) {
   (void)coreDef;
   for (BaseLevelStatHandler& h : allLevelsHandlers) h.Refresh(inventory);
+  Touch();
   onRefreshed.Invoke();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -31,7 +32,12 @@ class LevelsHandler {
   const BaseLevelStatHandler* GetLevel(const SavedDataTUType& type) const;
   // The handlers of the fixed statistics: the first entries of allLevelsHandlers.
   size_t FixedCount() const { return fixedCount_; }
+  // Changes on every Rebuild, SetCurrentSkin and RefreshAll, and differs between handlers, so
+  // a value read through the handler can be kept until it changes.
+  uint64_t stamp() const { return stamp_; }
 
  private:
+  void Touch();
   size_t fixedCount_ = 0;
+  uint64_t stamp_ = 0;
 };

@@ -27,10 +27,17 @@ std::string TypeText(const SavedDataTUType& type) {
 }
 
 float UpgradableStatAccessor::GetValue(const LevelsHandler& handler) const {
-  const BaseLevelStatHandler* h = handler.GetLevel(type);
-  if (!h) return 0.0f;
-  const UpgradableStat* def = h->levelsDef.get();
-  if (const UpgradableStatLevels* table = def ? def->FindTable(valueKey) : nullptr) return table->GetValue(h->levelIdx);
-  eng::Debug::LogWarning("Stat key '" + valueKey + "' not found in " + TypeText(type));
-  return 0.0f;
+  if (cachedFrom_ == &handler && cachedStamp_ == handler.stamp()) return cachedValue_;
+  float value = 0.0f;
+  if (const BaseLevelStatHandler* h = handler.GetLevel(type)) {
+    const UpgradableStat* def = h->levelsDef.get();
+    if (const UpgradableStatLevels* table = def ? def->FindTable(valueKey) : nullptr)
+      value = table->GetValue(h->levelIdx);
+    else
+      eng::Debug::LogWarning("Stat key '" + valueKey + "' not found in " + TypeText(type));
+  }
+  cachedFrom_ = &handler;
+  cachedStamp_ = handler.stamp();
+  cachedValue_ = value;
+  return value;
 }

@@ -112,6 +112,7 @@ TEST_F(CamControllerTest, TheViewWidensWithSpeedAndBoosts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.speed << " " << c.boost << " " << c.maxStat);
     maxSpeed->listStats[0].levels = {c.maxStat};
+    game->GetComponent<UpgradableController>()->Setup();  // statistics are read once per change of definition
     movement->speedMaxAdd = c.speedMaxAdd;
     movement->set_currentSpeed(c.speed);
     movement->isBoostArrowActive = c.boost;

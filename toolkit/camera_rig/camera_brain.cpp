@@ -72,8 +72,13 @@ void CameraBrain::Apply(const CameraPose& pose) {
   shown_ = pose;
   hasShown_ = true;
   transform().SetPositionAndRotation(pose.position, pose.rotation);
-  eng::Camera* cam = outputCamera ? outputCamera.get() : GetComponent<eng::Camera>();
-  if (cam) cam->fieldOfView = pose.fieldOfView;
+  if (eng::Camera* cam = Output()) cam->fieldOfView = pose.fieldOfView;
+}
+
+eng::Camera* CameraBrain::Output() {
+  if (outputCamera) return outputCamera.get();
+  if (!ownCamera_) ownCamera_ = GetComponent<eng::Camera>();
+  return ownCamera_.get();
 }
 
 }  // namespace Ovix::MoxaToolkit::CameraRig

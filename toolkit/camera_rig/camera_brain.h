@@ -31,9 +31,11 @@ class CameraBrain : public eng::Behaviour {
  private:
   VirtualCamera* Choose() const;
   void Apply(const CameraPose& pose);
+  eng::Camera* Output();
   eng::ObjectRef<VirtualCamera> active_;
   eng::ObjectRef<VirtualCamera> previous_;
-  CameraPose from_;  // the previous camera's last pose, if it went away
+  eng::ObjectRef<eng::Camera> ownCamera_;  // found once when outputCamera is empty
+  CameraPose from_;                        // the previous camera's last pose, if it went away
   CameraPose shown_;
   float blendElapsed_ = 0;
   bool blending_ = false;

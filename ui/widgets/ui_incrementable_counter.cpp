@@ -30,6 +30,43 @@ void UIIncrementableCounter::SetTargetValue(int64_t value) {
   lastTargetChangeValue_ = currentValue_;
 }
 
+void UIIncrementableCounter::Refresh() {
+  formatResolved_ = false;
+  Show(currentValue_, true);
+}
+
+// Subscribed only while enabled; enabling again re-reads the format, so a counter hidden
+// during a language change comes back in the new language.
+void UIIncrementableCounter::OnEnable() {
+  formatResolved_ = false;
+  if (auto* loc = Localization::LocalizationManager::Instance()) {
+    loc->OnLangChanged.Remove(eng::Bind(this, &UIIncrementableCounter::OnLanguageChanged));
+    loc->OnLangChanged.Add(eng::Bind(this, &UIIncrementableCounter::OnLanguageChanged));
+  }
+  if (written_ && localized) Refresh();
+}
+
+void UIIncrementableCounter::OnDisable() {
+  if (auto* loc = Localization::LocalizationManager::Instance())
+    loc->OnLangChanged.Remove(eng::Bind(this, &UIIncrementableCounter::OnLanguageChanged));
+}
+
+void UIIncrementableCounter::OnLanguageChanged() {
+  formatResolved_ = false;
+  if (written_ && localized) Show(currentValue_, true);
+}
+
+void UIIncrementableCounter::ResolveFormat() {
+  formatResolved_ = true;
+  resolvedLocalized_ = localized;
+  resolvedFrom_.assign(strFormat);
+  auto* loc = localized ? Localization::LocalizationManager::Instance() : nullptr;
+  if (loc)
+    format_ = loc->Localize(strFormat);
+  else
+    format_.assign(strFormat);
+}
+
 void UIIncrementableCounter::Update() {
   if (currentValue_ == targetValue_) return;
   float e = eng::Time::unscaledTime() - lastTargetChangeTime_;
@@ -60,12 +97,9 @@ void UIIncrementableCounter::Show(int64_t value, bool force) {
     out->set_text(number_);
     return;
   }
-  if (localized) {
-    auto* loc = Localization::LocalizationManager::Instance();
-    line_ = loc ? loc->Localize(strFormat) : strFormat;
-  } else {
-    line_.assign(strFormat);
-  }
+  // A string compare, no lookup: code may set another format (a literal) at any time.
+  if (!formatResolved_ || localized != resolvedLocalized_ || strFormat != resolvedFrom_) ResolveFormat();
+  line_.assign(format_);
   for (size_t at = line_.find("{0}"); at != std::string::npos; at = line_.find("{0}", at + number_.size()))
     line_.replace(at, 3, number_);
   out->set_text(line_);

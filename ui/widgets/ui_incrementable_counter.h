@@ -44,18 +44,27 @@ class UIIncrementableCounter : public eng::Behaviour {
   void Init(int64_t value);
   void SetTargetValue(int64_t value);
   // Rewrites the text (after a change of format or language).
-  void Refresh() { Show(currentValue_, true); }
+  void Refresh();
+  void OnEnable() override;
+  void OnDisable() override;
 
   void Update() override;
 
  private:
   void Show(int64_t value, bool force = false);
+  // The format in the current language: looked up on a change of format or language, not for
+  // every value shown.
+  void ResolveFormat();
+  void OnLanguageChanged();
   int64_t targetValue_ = 0;
   int64_t currentValue_ = 0;
   float lastTargetChangeTime_ = 0.0f;
   int64_t lastTargetChangeValue_ = 0;
   bool written_ = false;
-  std::string number_, line_;  // reused buffers
+  bool formatResolved_ = false;
+  bool resolvedLocalized_ = false;
+  std::string resolvedFrom_, format_;  // strFormat as last resolved, and what it gave
+  std::string number_, line_;          // reused buffers
 };
 
 }  // namespace Ovix::MoxaToolkit::UI
