@@ -358,8 +358,8 @@ void RaceBot::Drive(PlayerMovement& m) {
       const Landing glide = Fly(m, pos, v0, false);
       const Landing dive = Fly(m, pos, v0, true);
       const bool safe = glide.onGround || dive.onGround;
-      if (gapNear) {
-        wantJump = true;
+      if (gapNear || speed < 1.0f) {
+        wantJump = true;  // over a gap, or off a standstill, which nothing else ends
       } else if (fuel >= jump + reserve) {
         // Jump for speed, or for a Perfect on the slope below.
         if (safe && slow && speed < 0.8f * maxSpeed) wantJump = true;

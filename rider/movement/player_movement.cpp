@@ -40,7 +40,7 @@ float PlayerMovement::Stat(const UpgradableStatAccessor& a) {
   return h ? a.GetValue(*h) : 0.0f;
 }
 
-int32_t PlayerMovement::GetMaxFuel() { return static_cast<int32_t>(Stat(fuelValue)); }
+float PlayerMovement::GetMaxFuel() { return Stat(fuelValue); }
 float PlayerMovement::GetMaxSpeed() { return std::trunc(Stat(maxSpeedValue)); }
 float PlayerMovement::GetSpeedBoost() { return Stat(speedBoostValue); }
 float PlayerMovement::GetSpeedBoostPerfect() { return Stat(boostPerfect); }
@@ -57,7 +57,7 @@ void PlayerMovement::Setup(CharacterSkin* s) {
 }
 
 void PlayerMovement::Go() {
-  currentFuel_ = static_cast<float>(GetMaxFuel());
+  currentFuel_ = GetMaxFuel();
   canMove_ = true;
   isGrounded_ = wasGrounded = true;
   groundedTimer = coyoteTime;
@@ -134,14 +134,12 @@ void PlayerMovement::TryDiving(bool down) {
 
 void PlayerMovement::TryJump() {
   if (!canMove_ || !isGrounded_ || currentFuel_ < fuelConsoJump) return;
-  currentFuel_ = std::clamp(currentFuel_ - fuelConsoJump, 0.0f, static_cast<float>(GetMaxFuel()));
+  currentFuel_ = std::clamp(currentFuel_ - fuelConsoJump, 0.0f, GetMaxFuel());
   if (rb) rb->AddForce(eng::Vector3(0, forceJumpRelease, 0), eng::ForceMode::Impulse);
   jumpPending_ = true;
 }
 
-void PlayerMovement::AddFuel(float fuel) {
-  currentFuel_ = std::clamp(currentFuel_ + fuel, 0.0f, static_cast<float>(GetMaxFuel()));
-}
+void PlayerMovement::AddFuel(float fuel) { currentFuel_ = std::clamp(currentFuel_ + fuel, 0.0f, GetMaxFuel()); }
 
 void PlayerMovement::TakeBoost() {
   if (!canMove_) return;
@@ -376,8 +374,7 @@ void PlayerMovement::ApplyGravity() {
 }
 
 void PlayerMovement::UpdateConsumeFuel(float dt) {
-  if (canMove_ && isDiving_)
-    currentFuel_ = std::clamp(currentFuel_ - speedConsumeFuel * dt, 0.0f, static_cast<float>(GetMaxFuel()));
+  if (canMove_ && isDiving_) currentFuel_ = std::clamp(currentFuel_ - speedConsumeFuel * dt, 0.0f, GetMaxFuel());
 }
 
 float PlayerMovement::NormalizeAngle(float angle) {

@@ -161,7 +161,8 @@ class PlayerMovement : public eng::Behaviour {
   void FixedUpdate() override;
 
   int32_t GetPositionZ();
-  int32_t GetMaxFuel();
+  // The fuel statistic as it is: fractional upgrade steps reach the tank.
+  float GetMaxFuel();
   float GetMaxSpeed();
   float GetMaxSpeedGlobal() { return GetMaxSpeed() + speedMaxAdd; }
   float GetSpeedBoost();
@@ -179,7 +180,7 @@ class PlayerMovement : public eng::Behaviour {
   float currentFuel() const { return currentFuel_; }
   void set_currentFuel(float f) { currentFuel_ = f; }
   int32_t positionZ() const { return positionZ_; }
-  float ratioFuel() { return currentFuel_ / static_cast<float>(GetMaxFuel()); }
+  float ratioFuel() { return currentFuel_ / GetMaxFuel(); }
   float ratioDistance() const { return static_cast<float>(positionZ_) / finishPosZ; }
   bool inBoost() const { return isBoostArrowActive || isBoostPerfectActive; }
 

@@ -29,7 +29,7 @@ void RiderDebugPanel::Draw() {
   }
   ImGui::Text("speed %.2f / %.0f (+%.0f)", static_cast<double>(m->currentSpeed()),
               static_cast<double>(m->GetMaxSpeed()), static_cast<double>(m->speedMaxAdd));
-  ImGui::Text("fuel %.2f / %d", static_cast<double>(m->currentFuel()), m->GetMaxFuel());
+  ImGui::Text("fuel %.2f / %.2f", static_cast<double>(m->currentFuel()), static_cast<double>(m->GetMaxFuel()));
   ImGui::Text("racing %s  grounded %s  diving %s", m->canMove() ? "yes" : "no", m->isGrounded() ? "yes" : "no",
               m->isDiving() ? "yes" : "no");
   ImGui::Text("boost arrow %.2f  perfect %.2f", static_cast<double>(m->isBoostArrowActive ? m->boostArrowTimer : 0.0f),
