@@ -130,7 +130,7 @@ TEST(CoreDefTest, LoadsFromJsonWithNestedRecordsAndReferences) {
     "levels": [ {"levelCount": 2, "sectionCount": 4, "useSeedForce": true, "seedForce": 77,
                  "randomDiffPool": [ {"element": 1, "weight": 3}, {"element": 2} ],
                  "forcedSections": ["templates/section"]} ],
-    "levelsLoopEnd": [ {"levelCount": 1} ],
+    "levelsLoopEnd": [ {"levelCount": 1, "sectionCount": 3} ],
     "sections": ["templates/section"]
   })");
   WriteFile(tmp.path() / "defs/core.json", R"({
@@ -235,3 +235,55 @@ TEST(CoreBehaviourTest, WithoutAProviderTheLookupThrows) {
 }
 
 }  // namespace
+
+TEST(CoreDefTest, CountsOutOfBoundsAndNonFiniteNumbersAreErrorsNamingFileAndField) {
+  eng::testing::TempDir tmp;
+  RegisterDefs();
+  const std::string prog = (tmp.path() / "defs/progression.json").string();
+  const std::string node = (tmp.path() / "templates/section.json").string();
+  WriteFile(prog, R"({
+    "type": "ProgressionDef",
+    "levels": [ {"levelCount": 1, "sectionCount": 0}, {"levelCount": 0, "sectionCount": -3},
+                {"levelCount": 1, "sectionCount": 100000}, {"levelCount": 2, "sectionCount": 5} ],
+    "levelsLoopEnd": [ {"levelCount": 1, "sectionCount": 3, "seedForce": "Infinity"} ]
+  })");
+  WriteFile(node, R"({"name": "Section", "transform": {"position": [0, "NaN", 0], "scale": ["-Infinity", 1, 1]}})");
+  WriteFile(tmp.path() / "defs/empty.json", R"({"type": "ProgressionDef", "levels": []})");
+  eng::World world(ContentAt(tmp));
+  eng::LogCapture log;
+  ProgressionDef* p = eng::Resources::Load<ProgressionDef>("defs/progression");
+  ASSERT_NE(p, nullptr) << "the rest of the file still loads";
+  struct Case {
+    std::string logged;
+    int32_t sections, levels;  // what the level holds once loaded
+  } cases[] = {
+      {prog + ": /levels/0/sectionCount: 0 is outside 1..100, 1 is used", 1, 1},
+      {prog + ": /levels/1/sectionCount: -3 is outside 1..100, 1 is used", 1, 1},
+      {prog + ": /levels/2/sectionCount: 100000 is outside 1..100, 100 is used", 100, 1},
+      {"", 5, 2},
+  };
+  ASSERT_EQ(p->levels.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    if (!cases[i].logged.empty()) {
+      EXPECT_TRUE(log.Contains(cases[i].logged)) << cases[i].logged;
+    }
+    EXPECT_EQ(p->levels[i].sectionCount, cases[i].sections);
+    EXPECT_EQ(p->levels[i].levelCount, cases[i].levels);
+  }
+  EXPECT_TRUE(log.Contains(prog + ": /levels/1/levelCount: 0 is outside 1..1000000"));
+  EXPECT_TRUE(log.Contains(prog + ": /levelsLoopEnd/0/seedForce: expected an integer"));
+  EXPECT_EQ(log.Count(eng::LogType::Error), 5);
+
+  log.Clear();
+  eng::GameObject* section = eng::Resources::LoadTemplate("templates/section");
+  ASSERT_NE(section, nullptr);
+  EXPECT_TRUE(log.Contains(node + ": /transform/position/1: expected a finite number, found \"NaN\""));
+  EXPECT_TRUE(log.Contains(node + ": /transform/scale/0: expected a finite number, found \"-Infinity\""));
+  EXPECT_EQ(section->transform().localPosition(), eng::Vector3(0)) << "the bad number keeps its default";
+  EXPECT_EQ(section->transform().localScale(), eng::Vector3(1));
+
+  log.Clear();
+  ASSERT_NE(eng::Resources::Load<ProgressionDef>("defs/empty"), nullptr);
+  EXPECT_TRUE(log.Contains("empty.json: /levels: no level: the list must hold at least one"));
+}

@@ -23,6 +23,14 @@ class ProgressionDef : public eng::Asset {
   // Editor folders `sections` was gathered from; not read while the game runs.
   std::vector<std::string> sectionDirs{"Assets/Prefabs/Sections"};
 
+  // Far above any real level, and small enough that building one stays a matter of seconds.
+  static constexpr int32_t kMaxSectionCount = 100;
+  static constexpr int32_t kMaxLevelCount = 1000000;
+  // Each level needs at least one section and covers at least one level index, at most the
+  // bounds above; the game needs at least one level. Faults are errors naming the field; the
+  // value is brought into bounds.
+  void CheckBounds(eng::SerialReader& r);
+
   template <class V>
   void Reflect(V& v) {
     eng::Asset::Reflect(v);

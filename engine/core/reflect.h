@@ -53,6 +53,8 @@ class SerialReader {
   // Called as a field's value is about to be replaced (at the current pointer): references read
   // earlier into it are void.
   virtual void Replacing() {}
+  // False where every float must be finite (content): "NaN" and the infinities are errors.
+  virtual bool AcceptsNonFinite() const { return true; }
 
   struct Scope {
     Scope(SerialReader& r, const std::string& seg) : r(r) { r.pointer_.push_back(seg); }
@@ -210,6 +212,10 @@ struct JsonIO<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCopy<T> {
         v = static_cast<T>(d);
     } else if (j.is_number()) {
       v = j.get<T>();
+    } else if (j.is_string() && !r.AcceptsNonFinite() &&
+               (j.get_ref<const std::string&>() == "NaN" || j.get_ref<const std::string&>() == "Infinity" ||
+                j.get_ref<const std::string&>() == "-Infinity")) {
+      r.Error("expected a finite number, found \"" + j.get_ref<const std::string&>() + "\"");
     } else if (j.is_string() && j.get_ref<const std::string&>() == "NaN") {
       v = std::numeric_limits<T>::quiet_NaN();
     } else if (j.is_string() && j.get_ref<const std::string&>() == "Infinity") {

@@ -37,14 +37,28 @@ struct AssetType {
   std::type_index index;
   std::unique_ptr<Asset> (*create)();
   void (*collect)(Asset&, FieldList&);
+  // After the fields are read: the record's own bounds (see BoundedRecord); may be empty.
+  void (*checkBounds)(Asset&, SerialReader&) = nullptr;
+};
+
+// Records whose values have bounds beyond their types (counts from 1, lists that must not be
+// empty) check them once read: each fault is an error through the reader, which names the file
+// and field, and the value is brought back into bounds so the rest still works.
+template <class T>
+concept BoundedRecord = requires(T& t, SerialReader& r) {
+  t.CheckBounds(r);
 };
 
 template <class T>
 const AssetType& AssetTypeOf() {
-  static const AssetType type{ShortTypeName(DemangledName(typeid(T))), DemangledName(typeid(T)),
+  static const AssetType type{ShortTypeName(DemangledName(typeid(T))),
+                              DemangledName(typeid(T)),
                               std::type_index(typeid(T)),
                               []() -> std::unique_ptr<Asset> { return std::make_unique<T>(); },
-                              [](Asset& a, FieldList& out) { CollectFields(static_cast<T&>(a), out); }};
+                              [](Asset& a, FieldList& out) { CollectFields(static_cast<T&>(a), out); },
+                              [](Asset& a, SerialReader& r) {
+                                if constexpr (BoundedRecord<T>) static_cast<T&>(a).CheckBounds(r);
+                              }};
   return type;
 }
 

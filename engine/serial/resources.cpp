@@ -98,7 +98,9 @@ Object* ResourceStore::LoadObject(const std::string& path, std::string* why) {
     owned_[path] = std::move(a);
     FieldList fields;
     type->collect(*raw, fields);
-    ReadAssetFields(*raw, fields, j, file);
+    ReadAssetFields(*raw, fields, j, file, [&](SerialReader& r) {
+      if (type->checkBounds) type->checkBounds(*raw, r);
+    });
     return raw;
   }
   GameObject* root = ReadTree(j, World::Get().assetScene(), nullptr, file);

@@ -367,13 +367,15 @@ Json WriteTree(const GameObject& root) {
   return WriteNode(root, w);
 }
 
-void ReadAssetFields(Object&, const FieldList& fields, const Json& j, const std::string& source) {
+void ReadAssetFields(Object&, const FieldList& fields, const Json& j, const std::string& source,
+                     const std::function<void(SerialReader&)>& checkBounds) {
   TreeReader r(source, false);
   if (!j.is_object()) {
     r.Error(std::string("expected an object, found ") + j.type_name());
     return;
   }
   ReadFields(fields, j, r, {"type"});
+  if (checkBounds) checkBounds(r);
 }
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -32,6 +33,7 @@ int LoadSceneFromText(const std::string& text, const std::string& source);
 Json WriteTree(const GameObject& root);
 
 // Reads an asset record's fields from its JSON (the "type" key is skipped).
-void ReadAssetFields(Object& asset, const FieldList& fields, const Json& j, const std::string& source);
+void ReadAssetFields(Object& asset, const FieldList& fields, const Json& j, const std::string& source,
+                     const std::function<void(SerialReader&)>& checkBounds = {});
 
 }  // namespace eng

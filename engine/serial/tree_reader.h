@@ -21,6 +21,8 @@ class TreeReader : public SerialReader {
   void Error(const std::string& what) override;
   void Reference(const std::string& path, const std::function<bool(Object*)>& assignNow) override;
   void Replacing() override;
+  // A NaN or infinite position, speed or size in content breaks physics and races: refused.
+  bool AcceptsNonFinite() const override { return false; }
 
   // While alive, fields read belong to this component: an in-tree reference is remembered as
   // (component, pointer below it), not as an address, because later reads may move the field.
