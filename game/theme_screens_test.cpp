@@ -1,6 +1,7 @@
 // Every theme of the shipped progression as a player sees it: one race picture per theme, in a
 // real window on the offscreen driver, measured where the piste, the sky and the roadside
 // (borders and decor) show.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -135,6 +136,33 @@ TEST(ThemeScreens, EachThemeShowsItsOwnPisteSkyAndRoadside) {
   const Measured& fire = m["desert_canyon_fire"];
   EXPECT_GT(fire.piste.r - fire.piste.g, desert.piste.r - desert.piste.g + 30);
   EXPECT_GT(fire.side.r - fire.side.g, desert.side.r - desert.side.g + 15);
+}
+
+// The longest shipped level has the most section markers: the strip between its two number
+// discs stays on screen and centred.
+TEST(ThemeScreens, TheSectionStripOfTheLongestLevelFitsAndIsCentred) {
+  eng::testing::TempDir tmp;
+  const std::string png = tmp.str() + "/race.png";
+  const std::string cmd = std::string(DS_GAME_BINARY) + " --frames 200 --autoplay --seed 1 --level 14 --screenshot " +
+                          png + " --data-dir " + tmp.str() + " >/dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  Picture pic(png);
+  ASSERT_FALSE(pic.px.empty());
+  // The number discs' blue, in the strip's band under the stars.
+  const Rgb disc{42, 106, 184};
+  int minX = pic.w, maxX = -1;
+  for (int y = pic.h * 17 / 100; y < pic.h * 26 / 100; ++y)
+    for (int x = 0; x < pic.w; ++x) {
+      const unsigned char* p = &pic.px[(static_cast<size_t>(y) * pic.w + x) * 4];
+      if (Distance({double(p[0]), double(p[1]), double(p[2])}, disc) < 30) {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+      }
+    }
+  ASSERT_GE(maxX, 0) << "no number disc found";
+  EXPECT_GE(minX, 4);
+  EXPECT_LE(maxX, pic.w - 5);
+  EXPECT_NEAR((minX + maxX) / 2.0, pic.w / 2.0, pic.w * 0.02) << minX << ".." << maxX;
 }
 
 }  // namespace
