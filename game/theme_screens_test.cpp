@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -53,6 +54,41 @@ struct Picture {
   }
 };
 
+// WCAG relative luminance of an 8-bit sRGB colour.
+double Luminance(const unsigned char* p) {
+  auto lin = [](unsigned char c) {
+    const double v = c / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * lin(p[0]) + 0.7152 * lin(p[1]) + 0.0722 * lin(p[2]);
+}
+
+// Contrast of a light text over what is behind it, inside a rectangle (fractions of the
+// picture): the glyphs are the brightest pixels (98th percentile), the backdrop the middle of
+// the rest (60th percentile; glyphs cover far less than 40 % of a text's box).
+double TextContrast(const Picture& pic, double x0, double y0, double x1, double y1) {
+  std::vector<double> l;
+  for (int y = static_cast<int>(y0 * pic.h); y < static_cast<int>(y1 * pic.h); ++y)
+    for (int x = static_cast<int>(x0 * pic.w); x < static_cast<int>(x1 * pic.w); ++x)
+      l.push_back(Luminance(&pic.px[(static_cast<size_t>(y) * pic.w + x) * 4]));
+  if (l.empty()) return 0;
+  std::sort(l.begin(), l.end());
+  const double text = l[l.size() * 98 / 100], back = l[l.size() * 60 / 100];
+  return (text + 0.05) / (back + 0.05);
+}
+
+struct HudText {
+  const char* name;
+  double x0, y0, x1, y1;
+};
+
+// The race screen's texts at the default portrait window, as fractions of the picture.
+const std::array<HudText, 5> kHudTexts{{{"level", 0.19, 0.032, 0.44, 0.072},
+                                        {"score", 0.41, 0.155, 0.59, 0.182},
+                                        {"distance", 0.07, 0.900, 0.40, 0.938},
+                                        {"percent", 0.75, 0.900, 0.93, 0.938},
+                                        {"coins", 0.62, 0.030, 0.81, 0.075}}};
+
 struct Theme {
   const char* name;
   int level;  // a level of the shipped progression in this theme, from 1
@@ -94,6 +130,14 @@ TEST(ThemeScreens, EachThemeShowsItsOwnPisteSkyAndRoadside) {
     ASSERT_FALSE(pic.px.empty()) << png;
     // The piste right of the coin line, the sky band under the score, the right roadside.
     m[t.name] = {pic.Mean(0.60, 0.62, 0.70, 0.72), pic.Mean(0.10, 0.27, 0.90, 0.30), pic.Mean(0.85, 0.40, 1.00, 0.80)};
+    // The race texts stay readable over the brightest and the darkest theme.
+    const std::string name = t.name;
+    if (name == "frozen_lake" || name == "alpine_morning" || name == "moonlit_night")
+      for (const HudText& ht : kHudTexts) {
+        const double c = TextContrast(pic, ht.x0, ht.y0, ht.x1, ht.y1);
+        std::printf("contrast %s %s %.2f\n", t.name, ht.name, c);
+        EXPECT_GE(c, 4.5) << ht.name << " over " << t.name;
+      }
     if (const char* keep = std::getenv("DS_KEEP_SCREENSHOTS"))
       std::filesystem::copy_file(png, std::string(keep) + "/theme_" + t.name + ".png",
                                  std::filesystem::copy_options::overwrite_existing);
