@@ -2,7 +2,9 @@
 
 #include "engine/core/core.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_test_util.h"
 #include "ui/widgets/big_number_formatter.h"
 #include "ui/widgets/text_wrapper.h"
@@ -11,6 +13,7 @@
 #include "ui/widgets/ui_incrementable_counter.h"
 #include "ui/widgets/ui_incrementable_gauge.h"
 #include "ui/widgets/ui_move_to_target.h"
+#include "ui/widgets/ui_toggle_off_graphic.h"
 
 namespace {
 
@@ -165,6 +168,36 @@ TEST_F(WidgetWorld, TextWrapperWritesEveryTextBelowIt) {
   EXPECT_EQ(a->text, "12");
   EXPECT_EQ(b->text, "12") << "inactive ones too";
   EXPECT_EQ(wrapper->texts.size(), 2u);
+}
+
+// A switch: the on dot is the toggle's graphic, the off dot with its crossed-out icon covers it
+// while off, however the toggle was set.
+TEST_F(WidgetWorld, ToggleOffGraphicShowsTheOffDotAndItsIconExactlyWhileOff) {
+  auto* rt = ui.Box("Switch", {100, 100}, {120, 120});
+  auto* toggle = rt->gameObject().AddComponent<eng::Toggle>();
+  auto* on = ui.Box("On", {0, 0}, {120, 120}, rt)->gameObject().AddComponent<eng::Image>();
+  toggle->graphic.Reset(on);
+  auto* off = ui.Box("Off", {0, 0}, {120, 120}, rt)->gameObject().AddComponent<eng::Image>();
+  auto* offIcon = ui.Box("Icon", {0, 0}, {60, 60}, off->rectTransform())->gameObject().AddComponent<eng::Image>();
+  auto* follow = rt->gameObject().AddComponent<UIToggleOffGraphic>();
+  follow->offGraphic.Reset(off);
+  Frames(1);
+  auto offShown = [&] { return off->enabled() && off->gameObject().activeInHierarchy(); };
+  EXPECT_FALSE(offShown());
+  EXPECT_FALSE(offIcon->gameObject().activeInHierarchy()) << "no crossed-out icon over the on dot";
+  toggle->set_isOn(false);
+  EXPECT_TRUE(offShown());
+  EXPECT_TRUE(offIcon->gameObject().activeInHierarchy());
+  toggle->set_isOn(true);
+  EXPECT_FALSE(offShown());
+  // Read back from saved settings without a notification, as at start-up.
+  toggle->SetIsOnWithoutNotify(false);
+  Frames(1);
+  EXPECT_TRUE(offShown());
+  EXPECT_TRUE(offIcon->gameObject().activeInHierarchy());
+  toggle->SetIsOnWithoutNotify(true);
+  Frames(1);
+  EXPECT_FALSE(offShown());
 }
 
 }  // namespace
