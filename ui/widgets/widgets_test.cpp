@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/core.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -198,6 +199,43 @@ TEST_F(WidgetWorld, ToggleOffGraphicShowsTheOffDotAndItsIconExactlyWhileOff) {
   toggle->SetIsOnWithoutNotify(true);
   Frames(1);
   EXPECT_FALSE(offShown());
+}
+
+// Sets a counter's target in its own frame update, as the rider panel does for the distance.
+struct Follower : eng::Behaviour {
+  UIIncrementableCounter* counter = nullptr;
+  double value = 0, perSecond = 0;
+  void Update() override {
+    value += perSecond * eng::Time::unscaledDeltaTime();
+    if (counter) counter->SetTargetValue(static_cast<int64_t>(value));
+  }
+};
+
+// The distance at 150 units a second, a new target every frame, set before the counter runs.
+TEST_F(WidgetWorld, ACounterFollowingAValueThatChangesEveryFrameKeepsUp) {
+  auto* rt = ui.Box("Distance", {100, 100}, {300, 80});
+  auto* follower = rt->gameObject().AddComponent<Follower>();
+  auto* label = ui.Box("Value", {100, 100}, {300, 80}, rt)->gameObject().AddComponent<eng::Text>();
+  auto* wrapper = label->gameObject().AddComponent<TextWrapper>();
+  auto* counter = label->gameObject().AddComponent<UIIncrementableCounter>();
+  counter->text.Reset(wrapper);
+  counter->incDuration = 0.15f;
+  counter->Init(0);
+  follower->counter = counter;
+  follower->perSecond = 150;
+  const float dt = 1.0f / 60.0f;
+  int64_t last = 0;
+  int stalls = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    Frames(1, dt);
+    if (frame > 10 && counter->currentValue() <= last) ++stalls;
+    last = counter->currentValue();
+  }
+  const auto target = static_cast<int64_t>(follower->value);
+  EXPECT_EQ(stalls, 0) << "the number moves every frame";
+  EXPECT_GT(counter->currentValue(), target - 35) << "at most a quarter second behind";
+  EXPECT_LE(counter->currentValue(), target);
+  EXPECT_EQ(label->text, std::to_string(counter->currentValue()));
 }
 
 }  // namespace
