@@ -191,6 +191,34 @@ TEST_P(ScreensInAWindow, AMenuARaceALossAndAWinAsAPlayerSeesThem) {
   EXPECT_EQ(Errors(logs), "");
 }
 
+// A switch turned off shows its grey dot and crossed-out icon, the others their green dot,
+// before and after a relaunch that reads the settings back.
+TEST_P(ScreensInAWindow, SettingsSwitchesShowTheirStateBeforeAndAfterARelaunch) {
+  auto [w, h] = GetParam();
+  auto offShown = [](Game& g, const std::string& name) {
+    eng::Transform* t = g.ui->transform().Find("Settings/Panel/Content/" + name + "/Switch/Off/Icon");
+    return t && t->gameObject().activeInHierarchy();
+  };
+  {
+    Game g(dir.path(), content, w, h);
+    g.Frames(30);
+    Tap(g, "MainMenu/SettingsButton");
+    g.Frames(30);
+    for (const char* s : {"Sound", "Music", "Vibration"}) EXPECT_FALSE(offShown(g, s)) << s;
+    Tap(g, "Settings/Panel/Content/Music");
+    g.Frames(5);
+    EXPECT_TRUE(offShown(g, "Music"));
+    EXPECT_FALSE(offShown(g, "Sound"));
+  }
+  Game g(dir.path(), content, w, h);
+  g.Frames(30);
+  Tap(g, "MainMenu/SettingsButton");
+  g.Frames(30);
+  EXPECT_TRUE(offShown(g, "Music")) << "saved off, shown off after the relaunch";
+  EXPECT_FALSE(offShown(g, "Sound"));
+  EXPECT_FALSE(offShown(g, "Vibration"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreensInAWindow,
                          ::testing::Values(std::pair<int, int>{540, 960}, std::pair<int, int>{1280, 720}),
                          [](const auto& info) {

@@ -23,7 +23,9 @@ void UICoreGame::OnSetup() {
 void UICoreGame::Show() {
   UIMenu::Show();
   CoreController* core = Core();
-  if (auto* c = level.get()) c->SetTargetValue((appController ? appController->GetPlayerLevel() : 0) + 1);
+  // The level being raced, from 1, at once: counting up from 0 showed "Level 0" first.
+  if (auto* c = level.get())
+    c->Init((core ? core->CurrentLevelIdx() : (appController ? appController->GetPlayerLevel() : 0)) + 1);
   if (auto* c = score.get()) c->Init(0);
   shownScore_ = 0;
   if (UILevelSectionsProgression* s = sectionsProgression.get()) s->InitSections();

@@ -33,6 +33,8 @@ class UILevelSectionsProgression : public eng::Behaviour {
   void OnDestroy() override;
 
  private:
+  // Scales the strip (the parent of sectionsCont) down until it fits this object's width.
+  void FitToWidth();
   void OnSectionCompleted() { RefreshSections(true); }
   void OnSectionChanged() { RefreshSections(false); }
   void Unsubscribe();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ambiance/ambiance_controller.h"
+#include "ambiance/register_ambiance.h"
 #include "app/controller/app_controller.h"
 #include "app/controller/app_settings.h"
 #include "defs/core_def_provider.h"
@@ -77,6 +78,7 @@ inline void RegisterAll() {
   Ovix::MoxaToolkit::Pooling::RegisterPoolingComponents();
   Ovix::MoxaToolkit::Localization::RegisterLocalization();
   RegisterUIHud();
+  Ambiance::RegisterAmbiance();  // the main menu's themes row
 }
 
 struct Game {

@@ -29,6 +29,12 @@ eng::Routine UIMainMenu::TellInteractable() {
 
 void UIMainMenu::OnSetup() {}
 
+void UIMainMenu::Update() {
+  AppController* app = appController;
+  auto* c = level.get();
+  if (app && c && c->targetValue() != app->GetSelectedLevel() + 1) c->Init(app->GetSelectedLevel() + 1);
+}
+
 void UIMainMenu::Show() {
   UIMenu::Show();
   if (auto* t = version.get())
@@ -36,7 +42,8 @@ void UIMainMenu::Show() {
   AppController* app = appController;
   if (app) {
     if (auto* c = bestScore.get()) c->Init(app->GetBestScore());
-    if (auto* c = level.get()) c->Init(app->GetPlayerLevel() + 1);
+    // The level the play button starts, shown from 1.
+    if (auto* c = level.get()) c->Init(app->GetSelectedLevel() + 1);
     if (auto* u = uiUpgradeMenu.get()) u->Setup(app->savedDataController.get(), app->upgradableController.get());
   }
   if (IZindle* z = ZindleOf(app)) {

@@ -48,6 +48,8 @@ class UIMainMenu : public UIMenu {
   void Awake() override;
   void OnEnable() override;
   void OnDestroy() override;
+  // Follows the selected level while shown (a level picked after the menu opened).
+  void Update() override;
 
  private:
   eng::Routine TellInteractable();

@@ -25,8 +25,12 @@ void UIIncrementableCounter::SetTargetValue(int64_t value) {
       anim->SetTrigger("Decrement");
     }
   }
+  const float now = eng::Time::unscaledTime();
+  // A target that moves on while a count runs (a value followed every frame) carries the count
+  // on from what is shown: restarting the wait and the tween on every change froze the number.
+  const bool counting = currentValue_ != targetValue_ && now - lastTargetChangeTime_ >= delay;
   targetValue_ = value;
-  lastTargetChangeTime_ = eng::Time::unscaledTime();
+  lastTargetChangeTime_ = counting ? now - delay - eng::Time::unscaledDeltaTime() : now;
   lastTargetChangeValue_ = currentValue_;
 }
 

@@ -17,8 +17,24 @@ void UIToggleOffGraphic::OnDestroy() {
   if (eng::Toggle* t = toggle.get()) t->onValueChanged -= eng::Bind(this, &UIToggleOffGraphic::OnValueChanged);
 }
 
+void UIToggleOffGraphic::OnEnable() { Update(); }
+
+void UIToggleOffGraphic::Update() {
+  if (eng::Toggle* t = toggle.get(); t && (!shown_ || t->isOn() != shownOn_)) OnValueChanged(t->isOn());
+}
+
 void UIToggleOffGraphic::OnValueChanged(bool on) {
-  if (eng::Graphic* g = offGraphic.get()) g->set_enabled(!on);
+  eng::Graphic* g = offGraphic.get();
+  if (!g) return;
+  shown_ = true;
+  shownOn_ = on;
+  g->set_enabled(true);
+  // The whole object, so an icon under the off graphic comes and goes with it.
+  if (&g->gameObject() != &gameObject()) {
+    g->gameObject().SetActive(!on);
+  } else {
+    g->set_enabled(!on);
+  }
 }
 
 }  // namespace Ovix::MoxaToolkit::UI

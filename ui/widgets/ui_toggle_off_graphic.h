@@ -6,7 +6,8 @@
 
 namespace Ovix::MoxaToolkit::UI {
 
-// Shows offGraphic exactly while the toggle is off (a crossed-out speaker under the speaker).
+// Shows offGraphic, with everything under it (its icon), exactly while the toggle is off. A
+// toggle set without notifying (settings read back at start-up) is caught up with each frame.
 class UIToggleOffGraphic : public eng::Behaviour {
  public:
   eng::ObjectRef<eng::Graphic> offGraphic;
@@ -20,10 +21,14 @@ class UIToggleOffGraphic : public eng::Behaviour {
   }
 
   void Awake() override;
+  void OnEnable() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
   void OnValueChanged(bool on);
+  bool shownOn_ = true;
+  bool shown_ = false;
 };
 
 }  // namespace Ovix::MoxaToolkit::UI

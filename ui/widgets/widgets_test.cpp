@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/core.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_test_util.h"
 #include "ui/widgets/big_number_formatter.h"
 #include "ui/widgets/text_wrapper.h"
@@ -11,6 +14,7 @@
 #include "ui/widgets/ui_incrementable_counter.h"
 #include "ui/widgets/ui_incrementable_gauge.h"
 #include "ui/widgets/ui_move_to_target.h"
+#include "ui/widgets/ui_toggle_off_graphic.h"
 
 namespace {
 
@@ -165,6 +169,73 @@ TEST_F(WidgetWorld, TextWrapperWritesEveryTextBelowIt) {
   EXPECT_EQ(a->text, "12");
   EXPECT_EQ(b->text, "12") << "inactive ones too";
   EXPECT_EQ(wrapper->texts.size(), 2u);
+}
+
+// A switch: the on dot is the toggle's graphic, the off dot with its crossed-out icon covers it
+// while off, however the toggle was set.
+TEST_F(WidgetWorld, ToggleOffGraphicShowsTheOffDotAndItsIconExactlyWhileOff) {
+  auto* rt = ui.Box("Switch", {100, 100}, {120, 120});
+  auto* toggle = rt->gameObject().AddComponent<eng::Toggle>();
+  auto* on = ui.Box("On", {0, 0}, {120, 120}, rt)->gameObject().AddComponent<eng::Image>();
+  toggle->graphic.Reset(on);
+  auto* off = ui.Box("Off", {0, 0}, {120, 120}, rt)->gameObject().AddComponent<eng::Image>();
+  auto* offIcon = ui.Box("Icon", {0, 0}, {60, 60}, off->rectTransform())->gameObject().AddComponent<eng::Image>();
+  auto* follow = rt->gameObject().AddComponent<UIToggleOffGraphic>();
+  follow->offGraphic.Reset(off);
+  Frames(1);
+  auto offShown = [&] { return off->enabled() && off->gameObject().activeInHierarchy(); };
+  EXPECT_FALSE(offShown());
+  EXPECT_FALSE(offIcon->gameObject().activeInHierarchy()) << "no crossed-out icon over the on dot";
+  toggle->set_isOn(false);
+  EXPECT_TRUE(offShown());
+  EXPECT_TRUE(offIcon->gameObject().activeInHierarchy());
+  toggle->set_isOn(true);
+  EXPECT_FALSE(offShown());
+  // Read back from saved settings without a notification, as at start-up.
+  toggle->SetIsOnWithoutNotify(false);
+  Frames(1);
+  EXPECT_TRUE(offShown());
+  EXPECT_TRUE(offIcon->gameObject().activeInHierarchy());
+  toggle->SetIsOnWithoutNotify(true);
+  Frames(1);
+  EXPECT_FALSE(offShown());
+}
+
+// Sets a counter's target in its own frame update, as the rider panel does for the distance.
+struct Follower : eng::Behaviour {
+  UIIncrementableCounter* counter = nullptr;
+  double value = 0, perSecond = 0;
+  void Update() override {
+    value += perSecond * eng::Time::unscaledDeltaTime();
+    if (counter) counter->SetTargetValue(static_cast<int64_t>(value));
+  }
+};
+
+// The distance at 150 units a second, a new target every frame, set before the counter runs.
+TEST_F(WidgetWorld, ACounterFollowingAValueThatChangesEveryFrameKeepsUp) {
+  auto* rt = ui.Box("Distance", {100, 100}, {300, 80});
+  auto* follower = rt->gameObject().AddComponent<Follower>();
+  auto* label = ui.Box("Value", {100, 100}, {300, 80}, rt)->gameObject().AddComponent<eng::Text>();
+  auto* wrapper = label->gameObject().AddComponent<TextWrapper>();
+  auto* counter = label->gameObject().AddComponent<UIIncrementableCounter>();
+  counter->text.Reset(wrapper);
+  counter->incDuration = 0.15f;
+  counter->Init(0);
+  follower->counter = counter;
+  follower->perSecond = 150;
+  const float dt = 1.0f / 60.0f;
+  int64_t last = 0;
+  int stalls = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    Frames(1, dt);
+    if (frame > 10 && counter->currentValue() <= last) ++stalls;
+    last = counter->currentValue();
+  }
+  const auto target = static_cast<int64_t>(follower->value);
+  EXPECT_EQ(stalls, 0) << "the number moves every frame";
+  EXPECT_GT(counter->currentValue(), target - 35) << "at most a quarter second behind";
+  EXPECT_LE(counter->currentValue(), target);
+  EXPECT_EQ(label->text, std::to_string(counter->currentValue()));
 }
 
 }  // namespace
