@@ -466,10 +466,8 @@ TEST_F(ShippedLevels, StreamingFollowsTheRiderAndAReplayReusesThePools) {
   world.Tick(1 / 60.0f);  // the index moves up during the walk; the hiding behind it follows next frame
   world.Tick(1 / 60.0f);
   // Past section 5's origin, 2 behind and 4 ahead: 0-2 hidden, 3-9 shown and filled, 10+ untouched.
-  // (A turn may put a later origin behind the rider in Z; the index only grows, so it stays 5
-  // or more.)
   const int pos = b.CurrentSectionPlayerPositionIndex;
-  ASSERT_GE(pos, 5);
+  ASSERT_EQ(pos, 5);
   for (int i = 0; i < static_cast<int>(b.sectionInstances.size()); ++i) {
     Section* s = b.sectionInstances[static_cast<size_t>(i)].get();
     if (i < pos - 2) {
