@@ -59,6 +59,8 @@ bool Animator::Prepare() {
   state_ = nullptr;
   clip_ = nullptr;
   curves_.clear();
+  bindings_.clear();  // bound to the old controller's clips
+  curvesClip_ = nullptr;
   if (!c) return false;
   for (auto& p : c->parameters) {
     AnimatorControllerParameter def{p.name, StringToHash(p.name), p.type, p.defaultFloat, p.defaultInt, p.defaultBool};
@@ -82,6 +84,7 @@ void Animator::ResetState() {
   }
   state_ = nullptr;
   clip_ = nullptr;
+  ParkCurves();
   curves_.clear();
   time_ = 0.0f;
   pendingPlay_ = nullptr;
@@ -235,31 +238,65 @@ bool Animator::TryTransitions() {
   return false;
 }
 
+void Animator::ParkCurves() {
+  const AnimationClipDef* clip = curvesClip_;
+  curvesClip_ = nullptr;
+  if (!clip || !curvesWhole_) return;
+  for (ClipBinding& b : bindings_)
+    if (b.clip == clip) {
+      b.curves.swap(curves_);
+      b.structure = curvesStructure_;
+      b.valid = true;
+      return;
+    }
+}
+
+void Animator::BindCurves() {
+  for (auto& c : clip_->curves) {
+    GameObject* target = &gameObject();
+    if (!c.path.empty()) {
+      Transform* t = transform().Find(c.path);
+      if (!t) {
+        WarnOnce("clip \"" + clip_->name + "\" animates \"" + c.path + "\", which does not exist");
+        continue;
+      }
+      target = &t->gameObject();
+    }
+    std::string why;
+    AnimationSetter set = BindAnimationProperty(*target, c.property, &why);
+    if (!set) {
+      WarnOnce("clip \"" + clip_->name + "\" cannot animate \"" + c.property + "\" on \"" + target->name() + "\" (" +
+               why + ")");
+      continue;
+    }
+    curves_.push_back(Bound{&c.curve, std::move(set)});
+  }
+}
+
 void Animator::Enter(const AnimatorStateDef* state, float normalizedTime) {
   ++generation_;
+  ParkCurves();
   state_ = state;
   clip_ = state && !state->motion.empty() ? bound_->FindClip(state->motion) : nullptr;
   curves_.clear();
   if (clip_) {
-    for (auto& c : clip_->curves) {
-      GameObject* target = &gameObject();
-      if (!c.path.empty()) {
-        Transform* t = transform().Find(c.path);
-        if (!t) {
-          WarnOnce("clip \"" + clip_->name + "\" animates \"" + c.path + "\", which does not exist");
-          continue;
-        }
-        target = &t->gameObject();
-      }
-      std::string why;
-      AnimationSetter set = BindAnimationProperty(*target, c.property, &why);
-      if (!set) {
-        WarnOnce("clip \"" + clip_->name + "\" cannot animate \"" + c.property + "\" on \"" + target->name() + "\" (" +
-                 why + ")");
-        continue;
-      }
-      curves_.push_back(Bound{&c.curve, std::move(set)});
+    ClipBinding* binding = nullptr;
+    for (ClipBinding& b : bindings_)
+      if (b.clip == clip_) binding = &b;
+    if (!binding) {
+      bindings_.push_back(ClipBinding{clip_, 0, false, {}});
+      binding = &bindings_.back();
     }
+    const uint64_t structure = gameObject().structureVersion();
+    if (binding->valid && binding->structure == structure) {
+      curves_.swap(binding->curves);  // lent to curves_ until the state is left
+    } else {
+      BindCurves();
+    }
+    binding->valid = false;
+    curvesClip_ = clip_;
+    curvesStructure_ = structure;
+    curvesWhole_ = true;
   }
   float len = ClipLength();
   time_ = normalizedTime * (len > 0.0f ? len : 1.0f);
@@ -277,9 +314,13 @@ void Animator::Apply(float t) {
   // put it back unless a new state took its place.
   std::vector<Bound> curves;
   curves.swap(curves_);
+  curvesWhole_ = false;
   const uint64_t gen = generation_;
   for (auto& b : curves) b.set(b.curve->Evaluate(local));
-  if (gen == generation_ && curves_.empty()) curves_.swap(curves);
+  if (gen == generation_ && curves_.empty()) {
+    curves_.swap(curves);
+    curvesWhole_ = true;
+  }
 }
 
 bool Animator::Alive() const { return isActiveAndEnabled(); }

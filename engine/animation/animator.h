@@ -102,6 +102,18 @@ class Animator : public Behaviour {
     const AnimationCurve* curve;
     AnimationSetter set;
   };
+  // A clip's curves bound to their targets, kept while the object's tree keeps its structure
+  // (components and children), so entering a state again binds nothing. (A child renamed
+  // without any other change keeps the old binding.)
+  struct ClipBinding {
+    const AnimationClipDef* clip = nullptr;
+    uint64_t structure = 0;
+    bool valid = false;  // curves holds the whole binding (not lent to curves_)
+    std::vector<Bound> curves;
+  };
+  void BindCurves();
+  // Gives curves_ back to its clip's binding when it holds it whole.
+  void ParkCurves();
 
   bool Prepare();
   void ResetState();
@@ -122,7 +134,11 @@ class Animator : public Behaviour {
   const AnimatorStateDef* state_ = nullptr;
   const AnimationClipDef* clip_ = nullptr;
   std::vector<Bound> curves_;
-  float time_ = 0.0f;  // seconds in the current state
+  std::vector<ClipBinding> bindings_;
+  const AnimationClipDef* curvesClip_ = nullptr;  // whose binding curves_ holds
+  uint64_t curvesStructure_ = 0;
+  bool curvesWhole_ = false;  // false while Apply has curves_ moved aside
+  float time_ = 0.0f;         // seconds in the current state
   const AnimatorStateDef* pendingPlay_ = nullptr;
   float pendingPlayTime_ = 0.0f;
   std::vector<std::string> warned_;

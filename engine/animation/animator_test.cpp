@@ -4,6 +4,7 @@
 
 #include "engine/animation/animation_event_receiver.h"
 #include "engine/core/core.h"
+#include "engine/testing/alloc_counter.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -132,6 +133,29 @@ TEST_F(MenuFixture, AnyStateTransitionDoesNotRestartItselfAndShowInterruptsHide)
   Frames(10);
   EXPECT_TRUE(go->activeSelf());
   EXPECT_EQ(State(), "Shown");
+}
+
+// Entering a state again reuses the curves bound the first time; a changed tree binds anew.
+TEST_F(MenuFixture, ReenteringAStateBindsNothingUntilTheTreeChanges) {
+  Frames(1);
+  auto cycle = [&] {
+    anim->Play("Showing");
+    Frames(1);
+    anim->Play("Hidden");
+    Frames(1);
+  };
+  cycle();
+  testing::AllocationCounter count;
+  for (int i = 0; i < 5; ++i) cycle();
+  EXPECT_EQ(count.allocations(), 0);
+  EXPECT_EQ(group->alpha, 0.0f);
+
+  world.DestroyImmediate(panel);
+  GameObject* fresh = GameObject::Create("Panel", &go->transform());
+  fresh->transform().set_localScale(Vector3(3.0f));
+  anim->Play("Showing");
+  Frames(1);
+  EXPECT_LE(fresh->transform().localScale().x, 1.0f) << "the show clip scales the new panel";
 }
 
 TEST(Animator, ParametersByNameAndHashWithTypeChecks) {

@@ -3,10 +3,13 @@
 #include "engine/core/core.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/serial/asset.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_test_util.h"
+#include "toolkit/localization/locale_def.h"
+#include "toolkit/localization/localization_manager.h"
 #include "ui/widgets/big_number_formatter.h"
 #include "ui/widgets/text_wrapper.h"
 #include "ui/widgets/ui_align_to_world_position.h"
@@ -70,6 +73,46 @@ TEST_F(WidgetWorld, CounterWaitsThenCountsOverRealTimeAndIgnoresARepeatedTarget)
   // target at 0.6 s.
   EXPECT_EQ(shown, (std::vector<int64_t>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 50, 100, 100, 100}));
   EXPECT_EQ(label->text, "100 m");
+}
+
+// A localized counter reads its format once per language or format, and rewrites itself at
+// once when the language changes, also after being hidden through the change.
+TEST_F(WidgetWorld, ALocalizedCounterFollowsTheLanguageAndAFormatSetByCode) {
+  using Localization::LocaleDef;
+  using Localization::LocalizationManager;
+  auto* locGo = eng::GameObject::Create("Localization");
+  locGo->SetActive(false);
+  auto* manager = locGo->AddComponent<LocalizationManager>();
+  manager->autoSetLang = false;
+  locGo->SetActive(true);
+  auto english = eng::AssetRegistry::Create<LocaleDef>();
+  english->keys.Set("dist", "{0} m");
+  auto french = eng::AssetRegistry::Create<LocaleDef>();
+  french->keys.Set("dist", "{0} mètres");
+  manager->TestLocale(english.get());
+
+  auto* rt = ui.Box("Counter", {100, 100}, {300, 80});
+  auto* label = rt->gameObject().AddComponent<eng::Text>();
+  auto* counter = rt->gameObject().AddComponent<UIIncrementableCounter>();
+  counter->text.Reset(rt->gameObject().AddComponent<TextWrapper>());
+  counter->localized = true;
+  counter->strFormat = "dist";
+  counter->Init(12);
+  EXPECT_EQ(label->text, "12 m");
+  manager->TestLocale(french.get());
+  EXPECT_EQ(label->text, "12 mètres") << "rewritten at the change";
+  counter->Init(40);
+  EXPECT_EQ(label->text, "40 mètres");
+
+  rt->gameObject().SetActive(false);
+  manager->TestLocale(english.get());
+  rt->gameObject().SetActive(true);
+  EXPECT_EQ(label->text, "40 m") << "a counter hidden through the change";
+
+  counter->strFormat = "{0} pts";
+  counter->localized = false;
+  counter->Init(7);
+  EXPECT_EQ(label->text, "7 pts") << "a literal set by code replaces the key";
 }
 
 TEST_F(WidgetWorld, GaugeRollsOverLevelsAndKeepsASmallFillVisible) {
