@@ -2,6 +2,10 @@
 // A frame of the shipped game scene while the bot races, headless: the whole world's tick
 // (physics, rider, track, camera, interface). Frames of the first seconds of each race are
 // left out of the allocation figure: pools and buffers grow to their working size there.
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include "app/controller/app_controller.h"
@@ -47,9 +51,13 @@ void BM_RaceFrame(benchmark::State& state) {
   auto racing = [&] { return scene.core->GameStateMachine.CurrentState() == &scene.core->GS_STARTED; };
 
   int64_t racingFor = 0, measured = 0, allocs = 0, saveFrames = 0, saveAllocs = 0;
+  std::vector<double> frameUs;  // every frame's time, for the median and the 99th percentile
+  frameUs.reserve(static_cast<size_t>(state.max_iterations));
   for (auto _ : state) {
     eng::testing::AllocationCounter count;
+    const auto t0 = std::chrono::steady_clock::now();
     world.Tick(kFrame);
+    frameUs.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
     racingFor = racing() ? racingFor + 1 : 0;
     if (racingFor > kWarmUpFrames) {
       ++measured;
@@ -66,6 +74,11 @@ void BM_RaceFrame(benchmark::State& state) {
       others ? static_cast<double>(allocs - saveAllocs) / static_cast<double>(others) : 0.0;
   state.counters["framesWithASave"] = static_cast<double>(saveFrames);
   state.counters["measuredFrames"] = static_cast<double>(measured);
+  std::sort(frameUs.begin(), frameUs.end());
+  if (!frameUs.empty()) {
+    state.counters["frameUsMedian"] = frameUs[frameUs.size() / 2];
+    state.counters["frameUsP99"] = frameUs[std::min(frameUs.size() - 1, frameUs.size() * 99 / 100)];
+  }
   eng::Debug::SetStderrEnabled(true);
 }
 BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
