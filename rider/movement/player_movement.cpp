@@ -207,6 +207,7 @@ void PlayerMovement::CheckGround() {
       const float angle = GroundSlopeAngle(hit.normal, reference, transform().right());
       if (!wasGrounded) {
         lastLandingAngle_ = angle;
+        ++landingsJudged_;
         if (vel.y < -5 && angle < perfectAngleThreshold) {
           lastLandingResult_ = "Perfect";
           InpulseBoostPerfectPlayer();

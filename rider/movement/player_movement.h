@@ -183,6 +183,7 @@ class PlayerMovement : public eng::Behaviour {
   // The last judged landing, for the debug view and tests.
   float lastLandingAngle() const { return lastLandingAngle_; }
   const char* lastLandingResult() const { return lastLandingResult_; }
+  int landingsJudged() const { return landingsJudged_; }
 
   // Run-time state (not stored).
   eng::ObjectRef<eng::Rigidbody> rb;
@@ -230,6 +231,7 @@ class PlayerMovement : public eng::Behaviour {
   int32_t positionZ_ = 0;
   float lastLandingAngle_ = 0;
   const char* lastLandingResult_ = "";
+  int landingsJudged_ = 0;
   bool groundContact_ = false;  // the tilt probe touched ground this physics step
   bool jumpPending_ = false;    // a jump impulse waits for the next physics step
   bool dragMoved_ = false;      // the finger moved since the last physics step
