@@ -8,11 +8,13 @@
 #include "app/controller/app_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/core.h"
+#include "engine/input/input_script.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/testing/alloc_counter.h"
 #include "engine/testing/temp_dir.h"
+#include "engine/ui/rect_transform.h"
 #include "game/bot/autoplay_input.h"
 #include "game/bot/race_bot.h"
 #include "game/focus_pause.h"
@@ -163,6 +165,43 @@ TEST_F(GameSceneTest, ComingBackToARaceAsksWhetherToQuit) {
   Tick(3);
   EXPECT_EQ(eng::Time::timeScale(), 1.0f);
   EXPECT_TRUE(In(scene.core->GS_STARTED));
+}
+
+// A finger held on the race when the window is lost is taken by the system: the rider never
+// gets its release, and the tap that cancels the quit confirmation is the popup's alone.
+TEST_F(GameSceneTest, ATouchTheSystemCancelledAndATapOnThePopupNeverReachTheRider) {
+  eng::GameObject::Create("FocusPause")->AddComponent<FocusPause>();
+  Tick(2);
+  scene.app->Go(scene.app->selectedPlayerLevel);
+  Tick(10);
+  ASSERT_TRUE(In(scene.core->GS_STARTED));
+  PlayerMovement* m = scene.core->CurrentPlayer()->playerMovement.get();
+  const float fuel = m->currentFuel();
+  auto* popup = scene.uiRoot->transform().Find("ConfirmQuit")->gameObject().GetComponent<UIConfirmPopup>();
+  auto* cancel = popup->cancelButton->gameObject().GetComponent<eng::RectTransform>();
+  // Held, then the window goes: the system takes the finger as the game pauses.
+  input->PlayScript(eng::InputScript().Down(0, {540, 600}).CancelAll(5));
+  Tick(6);
+  world->NotifyFocus(false);
+  Tick(3);
+  world->NotifyFocus(true);
+  Tick(3);
+  ASSERT_TRUE(popup->gameObject().activeInHierarchy());
+  const auto corners = cancel->GetWorldCorners();
+  const eng::Vector3 c = (corners[0] + corners[2]) * 0.5f;
+  // The finger taken by the system is lifted somewhere (unheard), the popup is tapped beside
+  // its buttons, then on Cancel.
+  input->PlayScript(eng::InputScript().Up(0).Tap(2, {100, 1800}).Tap(6, {c.x, c.y}));
+  Tick(5);
+  EXPECT_TRUE(popup->gameObject().activeInHierarchy());
+  Tick(5);
+  EXPECT_EQ(eng::Time::timeScale(), 1.0f) << "the tap cancelled the popup";
+  Tick(30);
+  EXPECT_FALSE(popup->gameObject().activeInHierarchy());
+  EXPECT_TRUE(In(scene.core->GS_STARTED));
+  EXPECT_EQ(m->currentFuel(), fuel) << "no jump";
+  EXPECT_TRUE(m->isGrounded());
+  EXPECT_FALSE(m->isDiving());
 }
 
 TEST_F(GameSceneTest, LosingTheWindowPausesTheGameAndComingBackResumesIt) {
