@@ -116,7 +116,10 @@ void PlayerMovement::TryDiving(bool down) {
   if (currentFuel_ > 0 && down) {
     if (GetDistanceToGround() > minDiveHeight) {
       ApplyDive();
-      isDiving_ = true;
+      if (!isDiving_) {
+        isDiving_ = true;
+        onDive.Invoke();
+      }
     }
   } else {
     if ((currentFuel_ <= 0 && !canDiveWithoutFuel) || (down && canDiveWithoutFuel)) ApplyDive();
@@ -130,6 +133,7 @@ void PlayerMovement::TryJump() {
   currentFuel_ = std::clamp(currentFuel_ - fuelConsoJump, 0.0f, static_cast<float>(GetMaxFuel()));
   if (rb) rb->AddForce(eng::Vector3(0, forceJumpRelease, 0), eng::ForceMode::Impulse);
   jumpPending_ = true;
+  onJump.Invoke();
 }
 
 void PlayerMovement::AddFuel(float fuel) {
@@ -173,6 +177,7 @@ void PlayerMovement::TakeObstacle(bool gameover) {
   obstacleTimer = coyoteTimeObstacle;
   Vibrate(VibrationType::MEDIUM);
   onShakeCam.Invoke(intensityShaleCamObstacle, timeShakeCamObstacleGround);
+  onObstacleHit.Invoke();
 }
 
 // --- Frame update ---------------------------------------------------------------------------

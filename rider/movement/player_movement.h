@@ -123,6 +123,9 @@ class PlayerMovement : public eng::Behaviour {
   eng::Event<> onGameOver;       // out of fuel and speed
   eng::Event<> onGameOverWater;  // fell below fallYThreshold
   eng::Event<> onForceGameOver;  // hit a deadly obstacle
+  eng::Event<> onJump;           // a jump took off
+  eng::Event<> onDive;           // a dive began
+  eng::Event<> onObstacleHit;    // a non-deadly obstacle slowed the rider
 
   // Set by the match.
   float startPosZ = 0;
