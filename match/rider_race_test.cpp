@@ -1,6 +1,8 @@
 // The rider on a shipped level (level 10, twelve sections), driven only by touches read by the
 // input controller, as a player rides it.
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,11 +10,14 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "defs/ground_def.h"
 #include "defs/level_def.h"
 #include "engine/debuggui/debug_gui.h"
+#include "engine/math/quaternion.h"
 #include "engine/testing/alloc_counter.h"
 #include "match/rider_race_fixture.h"
 #include "rider/movement/rider_debug_panel.h"
+#include "track/piste_mesh/trajectory_mesh_generator.h"
 
 namespace {
 
@@ -361,6 +366,77 @@ TEST_F(RiderRace, ADeadlyObstacleEndsTheRace) {
   const eng::Vector3 at = race->Rider()->transform().position();
   world.Run(30);  // stopped where it was hit
   EXPECT_EQ(race->Rider()->transform().position(), at);
+}
+
+// What the piste shows is what a landing gets, on pieces turned away from +Z too: a drop onto
+// blue ground along the piste is Perfect, onto red ground Bad, onto the plain colour neither.
+TEST_F(RiderRace, ADropOntoTheColourOfATurnedPieceGetsThatLanding) {
+  const GroundDef& g = race->def->groundDef;
+  const int B = g.borderSubdivisions, P = g.pisteSubdivisions, L = 2 * B + P + 1;
+  auto landingOf = [&](const eng::Color& c) -> std::string {
+    return c == g.goodColor ? "Perfect" : c == g.badColor ? "Bad" : c == g.normColor ? "Normal" : "";
+  };
+  std::map<std::string, int> dropped;
+  std::map<int, int> perHeading;  // spread over the turns: a few drops per heading
+  for (int64_t level = 0; level < 15 && (dropped["Perfect"] < 4 || dropped["Bad"] + dropped["Normal"] < 4); ++level) {
+    ASSERT_TRUE(race->StartRace(level));
+    m = race->Movement();
+    Player* rider = race->Rider();
+    // Spots in the middle of the piste, well inside a patch of one colour, where the centre line
+    // heads 25-65 degrees away from +Z.
+    struct Spot {
+      eng::Vector3 at;
+      float yaw;
+      std::string landing;
+    };
+    std::vector<Spot> spots;
+    std::vector<TrajectoryMeshGenerator*> pieces;
+    for (auto& section : race->core->levelBuilder->sectionInstances)
+      if (section)
+        for (auto& gen : section->groundsMesh)
+          if (gen) pieces.push_back(gen.get());
+    for (auto* gen : pieces) {
+      const eng::Mesh* mesh = gen->mesh();
+      if (!mesh || mesh->colors.size() != mesh->vertices.size()) continue;
+      const int rows = static_cast<int>(mesh->vertices.size()) / L;
+      const eng::Transform& t = gen->transform();
+      for (int r = 4; r + 4 < rows; r += 4) {
+        const int k = r * L + B + P / 2;
+        bool patch = true;
+        for (int dr = -3; dr <= 3 && patch; ++dr)
+          for (int dc = -1; dc <= 1 && patch; ++dc) patch = mesh->colors[k + dr * L + dc] == mesh->colors[k];
+        const eng::Vector3 d = t.TransformPoint(mesh->vertices[k + L]) - t.TransformPoint(mesh->vertices[k - L]);
+        const float yaw = std::atan2(d.x, d.z) * eng::Mathf::Rad2Deg;
+        if (patch && std::abs(yaw) >= 25 && std::abs(yaw) <= 65)
+          spots.push_back({t.TransformPoint(mesh->vertices[k]), yaw, landingOf(mesh->colors[k])});
+      }
+    }
+    for (const Spot& spot : spots) {
+      if (spot.landing.empty() || dropped[spot.landing] >= (spot.landing == "Perfect" ? 4 : 2)) continue;
+      eng::RaycastHit below;  // nothing else (a piece passing above, an object) in the way
+      if (!eng::Physics::Raycast(spot.at + eng::Vector3(0, 9, 0), eng::Vector3(0, -1, 0), below, 10, -1) ||
+          std::abs(below.point.y - spot.at.y) > 0.1f)
+        continue;
+      if (++perHeading[static_cast<int>(std::lround(spot.yaw))] > 2) continue;
+      SCOPED_TRACE(spot.landing + " at level " + std::to_string(level) + ", heading " + std::to_string(spot.yaw));
+      ++dropped[spot.landing];
+      // Straight down from high enough for the landing to be judged, facing along the piste.
+      rider->transform().set_position(spot.at + eng::Vector3(0, 8, 0));
+      rider->transform().set_rotation(eng::Quat::Euler(0, spot.yaw, 0));
+      m->targetYRotation = spot.yaw - m->initialForward.y;
+      m->currentYRotVelocity = 0;
+      rider->GetComponent<eng::Rigidbody>()->set_velocity(eng::Vector3(0));
+      m->set_currentSpeed(0);  // and no boost left from the last drop to move it on
+      m->isBoostPerfectActive = m->isBoostArrowActive = false;
+      m->set_currentFuel(static_cast<float>(m->GetMaxFuel()));
+      const int before = m->landingsJudged();
+      RunUntil([&] { return m->landingsJudged() > before; }, 120);
+      EXPECT_EQ(m->landingsJudged(), before + 1);
+      EXPECT_STREQ(m->lastLandingResult(), spot.landing.c_str()) << "angle " << m->lastLandingAngle();
+    }
+  }
+  EXPECT_EQ(dropped["Perfect"], 4);
+  EXPECT_EQ(dropped["Bad"] + dropped["Normal"], 4);
 }
 
 // The same touches give the same race whatever the frame rate (the game asks for 60; desktops

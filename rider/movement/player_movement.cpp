@@ -123,7 +123,10 @@ void PlayerMovement::TryDiving(bool down) {
   if (currentFuel_ > 0 && down) {
     if (GetDistanceToGround() > minDiveHeight) {
       ApplyDive();
-      isDiving_ = true;
+      if (!isDiving_) {
+        isDiving_ = true;
+        onDive.Invoke();
+      }
     }
   } else {
     if ((currentFuel_ <= 0 && !canDiveWithoutFuel) || (down && canDiveWithoutFuel)) ApplyDive();
@@ -137,6 +140,7 @@ void PlayerMovement::TryJump() {
   currentFuel_ = std::clamp(currentFuel_ - fuelConsoJump, 0.0f, GetMaxFuel());
   if (rb) rb->AddForce(eng::Vector3(0, forceJumpRelease, 0), eng::ForceMode::Impulse);
   jumpPending_ = true;
+  onJump.Invoke();
 }
 
 void PlayerMovement::AddFuel(float fuel) { currentFuel_ = std::clamp(currentFuel_ + fuel, 0.0f, GetMaxFuel()); }
@@ -178,6 +182,7 @@ void PlayerMovement::TakeObstacle(bool gameover) {
   obstacleTimer = coyoteTimeObstacle;
   Vibrate(VibrationType::MEDIUM);
   onShakeCam.Invoke(intensityShaleCamObstacle, timeShakeCamObstacleGround);
+  onObstacleHit.Invoke();
 }
 
 // --- Frame update ---------------------------------------------------------------------------
@@ -212,6 +217,7 @@ void PlayerMovement::CheckGround() {
       const float angle = GroundSlopeAngle(hit.normal, reference, transform().right());
       if (!wasGrounded) {
         lastLandingAngle_ = angle;
+        ++landingsJudged_;
         if (vel.y < -5 && angle < perfectAngleThreshold) {
           lastLandingResult_ = "Perfect";
           InpulseBoostPerfectPlayer();
