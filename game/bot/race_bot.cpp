@@ -333,10 +333,10 @@ void RaceBot::Drive(PlayerMovement& m) {
   if (trace)
     std::fprintf(stderr,
                  "T t=%.2f z=%d pos=%.1f,%.1f,%.1f yaw=%.1f want=%.1f aim=%.1f pisteH=%.1f off=%.1f h=%.2f spd=%.1f "
-                 "fuel=%.2f gr=%d dv=%d fd=%d x=%.0f seen=%.0f onp=%d tgt=%.1f\n",
+                 "fuel=%.2f gr=%d dv=%d fd=%d x=%.0f seen=%.0f onp=%d\n",
                  eng::Time::time() - raceStart_, m.GetPositionZ(), pos.x, pos.y, pos.z, yaw, want, aimYaw_,
                  sight_.HeadingAt(2.0f), sight_.offset(), height, speed, fuel, grounded, m.isDiving(), finger->down(),
-                 finger->position().x, sight_.seenAhead(), sight_.riderOnPiste(), m.targetYRotation);
+                 finger->position().x, sight_.seenAhead(), sight_.riderOnPiste());
 
   // Fuel: one jump is kept for a gap until the finish is near; a level's last drops burn it.
   const float progress = m.finishPosZ > 0 ? static_cast<float>(m.GetPositionZ()) / m.finishPosZ : 0.0f;
@@ -360,8 +360,9 @@ void RaceBot::Drive(PlayerMovement& m) {
       const bool safe = glide.onGround || dive.onGround;
       if (gapNear || speed < 1.0f) {
         wantJump = true;  // over a gap, or off a standstill, which nothing else ends
-      } else if (fuel >= jump + reserve) {
-        // Jump for speed, or for a Perfect on the slope below.
+      } else if (fuel >= jump + reserve && sight_.seenAhead() > speed * 1.5f + 5.0f) {
+        // Jump for speed, or for a Perfect on the slope below; never so early that the flight
+        // would come down in a gap ahead instead of leaving from its lip.
         if (safe && slow && speed < 0.8f * maxSpeed) wantJump = true;
         if (safe && (glide.perfect || dive.perfect) && fuel >= 2 * jump + reserve) wantJump = true;
       }
