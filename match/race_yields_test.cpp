@@ -1,4 +1,5 @@
 // What a race yields, on the shipped content: coins, scoring targets, stars, the finish gate.
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -19,6 +20,7 @@
 #include "race/yields/finish_line_trigger.h"
 #include "race/yields/sample_target.h"
 #include "track/curves/bezier.h"
+#include "track/level_builder/piste_centre_line.h"
 #include "track/sections/track_object_slot.h"
 
 namespace {
@@ -181,6 +183,51 @@ TEST_F(ShippedRace, TheRacingLineScoresNothingAndASkilledRideTakesThreeStars) {
   EXPECT_EQ(log.Count(eng::LogType::Error), 0);
 }
 
+TEST_F(ShippedRace, DistanceIsCountedDownThePisteNeverBackwardsNorPastTheFinish) {
+  core->Prewarmup();
+  core->Warmup(0, 0);
+  // This layout turns (a Z-counted distance would come short of the piste).
+  float widest = 0;
+  for (auto& s : level.builder().sectionInstances) {
+    float lo = 0, hi = 0;
+    if (PisteHeadingRange(*s, lo, hi)) widest = std::max({widest, -lo, hi});
+  }
+  ASSERT_GT(widest, 40.0f);
+  core->Go();
+  Player* p = core->CurrentPlayer();
+  PlayerMovement* m = p->playerMovement.get();
+  const PisteCentreLine& piste = level.builder().Piste();
+  ASSERT_EQ(m->piste, &piste);
+  const float finishZ = level.builder().LastSection()->FinishLinePosition->position().z;
+  EXPECT_GT(m->finishPosZ, finishZ - p->transform().position().z + 5.0f);
+
+  // Down the middle, then 30 m back up and down again, 5 m to the side: the distance follows
+  // the line, never drops, never passes the finish, and the pay is income x distance.
+  int32_t cursor = -1, previous = 0;
+  const auto line = RacingLine();
+  std::vector<eng::Vector3> ride(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(line.size() / 2));
+  ride.insert(ride.end(), ride.rbegin(), ride.rbegin() + 120);
+  ride.insert(ride.end(), line.begin() + static_cast<std::ptrdiff_t>(line.size() / 2) - 120, line.end());
+  for (const eng::Vector3& point : ride) {
+    if (!In(core->GS_STARTED)) break;
+    const eng::Vector3 side = glm::cross(piste.DirectionAt(piste.DistanceAlong(point, cursor)), eng::Vector3(0, 1, 0));
+    p->transform().set_position(point + side * 5.0f + eng::Vector3(0, 0.6f, 0));
+    world.Tick(1.0f / 60.0f);
+    const int32_t d = m->GetPositionZ();
+    ASSERT_GE(d, previous);
+    ASSERT_LE(d, static_cast<int32_t>(m->finishPosZ));
+    ASSERT_LE(m->ratioDistance(), 1.0f);
+    const float expected = piste.DistanceAlong(point, cursor) - m->startPosZ;
+    if (d == previous && d > 0) continue;  // riding back up: held at the furthest point
+    ASSERT_NEAR(static_cast<float>(d), std::clamp(expected, 0.0f, m->finishPosZ), 1.5f);
+    EXPECT_EQ(p->GetCurrencyGameOver(), 2 * d);
+    previous = d;
+  }
+  ASSERT_TRUE(In(core->GS_WON));
+  EXPECT_EQ(m->positionZ(), static_cast<int32_t>(m->finishPosZ));  // the win ran the whole piste
+  EXPECT_DOUBLE_EQ(m->ratioDistance(), static_cast<int32_t>(m->finishPosZ) / m->finishPosZ);
+}
+
 TEST_F(ShippedRace, TheBestDistanceMarkerAfterALossAndAfterBeatingIt) {
   core->Prewarmup();
   core->Warmup(0, 60);
@@ -188,6 +235,18 @@ TEST_F(ShippedRace, TheBestDistanceMarkerAfterALossAndAfterBeatingIt) {
   ASSERT_NE(warm, nullptr);
   EXPECT_TRUE(warm->lineObject->activeSelf());
   EXPECT_FALSE(warm->flagObject->activeSelf());
+  {
+    // On the lifted piste, 60 m down it from the rider's start, across it.
+    const PlayerMovement* m = core->CurrentPlayer()->playerMovement.get();
+    const eng::Vector3 on = level.builder().Piste().PointAt(m->startPosZ + 60);
+    const eng::Vector3 at = warm->transform().position();
+    EXPECT_GT(on.y, 50.0f);
+    EXPECT_NEAR(at.x, on.x, 0.01f);
+    EXPECT_NEAR(at.z, on.z, 0.01f);
+    EXPECT_NEAR(at.y, on.y, 1.0f);
+    const eng::Vector3 across = warm->transform().rotation() * eng::Vector3(1, 0, 0);
+    EXPECT_NEAR(glm::dot(across, level.builder().Piste().DirectionAt(m->startPosZ + 60)), 0.0f, 1e-3f);
+  }
   eng::ObjectRef<BestScore> warmRef(warm);
   core->Go();
   const auto line = RacingLine();

@@ -369,6 +369,40 @@ TEST_F(ShippedLevels, EveryLevelBuildsWithoutCrossingItselfFor50Seeds) {
   EXPECT_EQ(log.Count(eng::LogType::Error), 0);
 }
 
+TEST_F(ShippedLevels, StreamingShowsTheSectionTheRiderIsOnAlongTurningPistes) {
+  ASSERT_TRUE(level.ok());
+  auto* rider = eng::GameObject::Create("Rider")->AddComponent<SpawnPos>();  // any component will do
+  int turned = 0;
+  for (int32_t seed = 1; seed <= 10; ++seed) {
+    level.Build(3, seed);  // turns, s-bends and straights
+    auto& b = level.builder();
+    b.SetupPlayer(rider);
+    const PisteCentreLine& line = b.Piste();
+    for (auto& s : b.sectionInstances) {
+      float lo = 0, hi = 0;
+      if (PisteHeadingRange(*s, lo, hi) && std::max(-lo, hi) > 40) ++turned;
+    }
+    // Weaving 5 m either side of the centre line, at jump height.
+    size_t k = 0;
+    for (float d = 0.5f; d < line.Length(); d += 1.5f) {
+      const eng::Vector3 side = glm::cross(line.DirectionAt(d), eng::Vector3(0, 1, 0));
+      rider->transform().set_position(line.PointAt(d) + side * (5.0f * std::sin(d / 7.0f)) + eng::Vector3(0, 2, 0));
+      world.Tick(1 / 60.0f);
+      while (k + 1 < b.sectionInstances.size() && line.SectionStart(k + 1) < d) ++k;
+      Section* own = b.sectionInstances[k].get();
+      ASSERT_TRUE(own->gameObject().activeSelf()) << "seed " << seed << " at " << d;
+      ASSERT_TRUE(own->collectibleIsGenerate()) << "seed " << seed << " at " << d;
+      const bool nearBoundary = std::abs(d - line.SectionStart(k)) < 1.0f ||
+                                (k + 1 < b.sectionInstances.size() && std::abs(d - line.SectionStart(k + 1)) < 1.0f);
+      if (!nearBoundary) {
+        ASSERT_EQ(b.CurrentSectionPlayerPositionIndex, static_cast<int32_t>(k)) << "seed " << seed;
+      }
+    }
+    world.Tick(0.0f);
+  }
+  EXPECT_GT(turned, 5);
+}
+
 // Every layout of every shipped level, one case per level so they run side by side.
 class ShippedLayouts : public ShippedLevels, public ::testing::WithParamInterface<int> {};
 
@@ -432,10 +466,8 @@ TEST_F(ShippedLevels, StreamingFollowsTheRiderAndAReplayReusesThePools) {
   world.Tick(1 / 60.0f);  // the index moves up during the walk; the hiding behind it follows next frame
   world.Tick(1 / 60.0f);
   // Past section 5's origin, 2 behind and 4 ahead: 0-2 hidden, 3-9 shown and filled, 10+ untouched.
-  // (A turn may put a later origin behind the rider in Z; the index only grows, so it stays 5
-  // or more.)
   const int pos = b.CurrentSectionPlayerPositionIndex;
-  ASSERT_GE(pos, 5);
+  ASSERT_EQ(pos, 5);
   for (int i = 0; i < static_cast<int>(b.sectionInstances.size()); ++i) {
     Section* s = b.sectionInstances[static_cast<size_t>(i)].get();
     if (i < pos - 2) {

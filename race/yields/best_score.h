@@ -7,7 +7,7 @@
 // best race ended, and a flag where the last one did.
 class BestScore : public eng::Behaviour {
  public:
-  float addPosForwardFlage = 4.0f;  // how far beyond the marker, along z, the flag stands
+  float addPosForwardFlage = 4.0f;  // how far beyond the marker, down the piste, the flag stands
   eng::ObjectRef<eng::GameObject> flagObject;
   eng::ObjectRef<eng::GameObject> lineObject;
 
