@@ -8,7 +8,7 @@ float SlopeSignedAngle(const eng::Vector3& from, const eng::Vector3& to, const e
 }
 
 float GroundSlopeAngle(const eng::Vector3& normal, const eng::Vector3& reference, const eng::Vector3& right) {
-  const eng::Vector3 n(0.0f, normal.y, normal.z);
+  const eng::Vector3 n = normal - right * glm::dot(normal, right);
   return SlopeSignedAngle(n, reference, right);
 }
 

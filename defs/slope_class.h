@@ -11,9 +11,12 @@ enum class SlopeClass { Good, Normal, Bad };
 // right · (from × to) < 0. 0 when either vector is (nearly) zero.
 float SlopeSignedAngle(const eng::Vector3& from, const eng::Vector3& to, const eng::Vector3& right);
 
-// Ground angle of a surface normal: its x component removed (the caller's frame decides which
-// axis that is), then the signed angle to `reference` about `right`. With right = +X and
-// reference = up, ground descending along +Z gives minus its slope and a climb plus its slope.
+// Ground angle of a surface normal along a direction of travel: its component along `right`
+// (the travel's horizontal right, a unit vector) removed, then the signed angle to `reference`
+// about `right`. With reference = up this is the slope along the travel, whatever way it heads:
+// for right = +X, ground descending along +Z gives minus its slope and a climb plus its slope.
+// The piste colours and the landing judgement both measure this way, so what a player sees on
+// the ground is what a landing there along the piste gets.
 float GroundSlopeAngle(const eng::Vector3& normal, const eng::Vector3& reference, const eng::Vector3& right);
 float GroundSlopeAngle(const eng::Vector3& normal, const eng::Vector3& right);  // reference = up
 

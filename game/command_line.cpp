@@ -20,7 +20,7 @@ const char* CommandLine::Usage() {
          "  --autoplay          a bot plays through the touch input, buying upgrades between races\n"
          "  --races N           the bot plays N races, printing one JSON line per race, then quits\n"
          "  --fps N             cap the frame rate at N (default 60 with a window; headless runs\n"
-         "                      go as fast as they can unless given --fps)\n"
+         "                      go as fast as they can unless given --fps, and step 1/N s frames)\n"
          "  --uncapped          no frame cap with a window (vsync may still pace it), to measure\n"
          "  --screenshot FILE   write the last frame to FILE (PNG)\n"
          "  --demo              the engine demo scene instead of the game\n"

@@ -38,7 +38,7 @@ using namespace eng;
 namespace {
 
 // Frames a --races run may take per race before it gives up on the bot.
-constexpr int64_t kFramesPerRaceLimit = 60 * 60 * 10;
+constexpr int64_t kSecondsPerRaceLimit = 60 * 10;
 
 // The game scene, the window's companions and, with --autoplay, the bot. False when the scene
 // cannot be built at all (the reason is on stderr).
@@ -121,7 +121,7 @@ int RunGame(const CommandLine& cl) {
   bool racesUnfinished = false;
   if (cl.races && bot) {
     if (frames < 0) {
-      frames = *cl.races * kFramesPerRaceLimit;
+      frames = *cl.races * kSecondsPerRaceLimit * (cl.fps ? *cl.fps : 60);
       racesUnfinished = true;  // cleared when the last race reports
     }
     bot->onRaceReport = [&](const RaceReport& r) {
@@ -134,7 +134,9 @@ int RunGame(const CommandLine& cl) {
     };
   }
 
-  const float fixedDelta = 1.0f / 60.0f;
+  // Headless and --frames runs step frames of a fixed length: 1/60 s, or 1/N s with --fps N, so
+  // a run can replay a race as a screen of that rate would play it.
+  const float fixedDelta = 1.0f / static_cast<float>(cl.fps ? *cl.fps : 60);
   uint64_t last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   // Headless runs (tests, bots) go flat out unless a rate was asked for.

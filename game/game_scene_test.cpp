@@ -1,23 +1,33 @@
 // The game scene as the binary builds it, in process and headless.
 #include "game/game_scene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/controller/app_controller.h"
+#include "app/controller/app_settings.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/core.h"
+#include "engine/input/input_script.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/serial/resources.h"
 #include "engine/testing/alloc_counter.h"
 #include "engine/testing/temp_dir.h"
+#include "engine/ui/rect_transform.h"
 #include "game/bot/autoplay_input.h"
 #include "game/bot/race_bot.h"
 #include "game/focus_pause.h"
 #include "match/core_controller.h"
 #include "profile/upgrades/upgradable_controller.h"
+#include "rider/skin/character_skin.h"
+#include "toolkit/fx/fx.h"
 #include "ui/menus/ui_confirm_popup.h"
 #include "ui/root/ui_root_controller.h"
 
@@ -31,9 +41,13 @@ struct GameSceneTest : ::testing::Test {
   eng::InputSystem* input = nullptr;
   GameScene scene;
 
+  bool offlineAudio = false;  // mix the game's sound on this thread, to measure it
+
   void SetUp() override {
     RegisterGameTypes();
     world = std::make_unique<eng::World>(eng::WorldConfig{.dataDir = dir.str(), .headless = true, .seed = 11});
+    if (offlineAudio)
+      world->GetOrAddSystem<eng::AudioSystem>(eng::AudioConfig{.output = eng::AudioOutputMode::Offline});
     input = &world->GetOrAddSystem<eng::InputSystem>();
     eng::Screen::SetResolution(1080, 1920);
     LoadGameContent(*world);
@@ -164,6 +178,93 @@ TEST_F(GameSceneTest, ComingBackToARaceAsksWhetherToQuit) {
   EXPECT_EQ(eng::Time::timeScale(), 1.0f);
   EXPECT_TRUE(In(scene.core->GS_STARTED));
 }
+
+// A finger held on the race when the window is lost is taken by the system: the rider never
+// gets its release, and the tap that cancels the quit confirmation is the popup's alone.
+TEST_F(GameSceneTest, ATouchTheSystemCancelledAndATapOnThePopupNeverReachTheRider) {
+  eng::GameObject::Create("FocusPause")->AddComponent<FocusPause>();
+  Tick(2);
+  scene.app->Go(scene.app->selectedPlayerLevel);
+  Tick(10);
+  ASSERT_TRUE(In(scene.core->GS_STARTED));
+  PlayerMovement* m = scene.core->CurrentPlayer()->playerMovement.get();
+  const float fuel = m->currentFuel();
+  auto* popup = scene.uiRoot->transform().Find("ConfirmQuit")->gameObject().GetComponent<UIConfirmPopup>();
+  auto* cancel = popup->cancelButton->gameObject().GetComponent<eng::RectTransform>();
+  // Held, then the window goes: the system takes the finger as the game pauses.
+  input->PlayScript(eng::InputScript().Down(0, {540, 600}).CancelAll(5));
+  Tick(6);
+  world->NotifyFocus(false);
+  Tick(3);
+  world->NotifyFocus(true);
+  Tick(3);
+  ASSERT_TRUE(popup->gameObject().activeInHierarchy());
+  const auto corners = cancel->GetWorldCorners();
+  const eng::Vector3 c = (corners[0] + corners[2]) * 0.5f;
+  // The finger taken by the system is lifted somewhere (unheard), the popup is tapped beside
+  // its buttons, then on Cancel.
+  input->PlayScript(eng::InputScript().Up(0).Tap(2, {100, 1800}).Tap(6, {c.x, c.y}));
+  Tick(5);
+  EXPECT_TRUE(popup->gameObject().activeInHierarchy());
+  Tick(5);
+  EXPECT_EQ(eng::Time::timeScale(), 1.0f) << "the tap cancelled the popup";
+  Tick(30);
+  EXPECT_FALSE(popup->gameObject().activeInHierarchy());
+  EXPECT_TRUE(In(scene.core->GS_STARTED));
+  EXPECT_EQ(m->currentFuel(), fuel) << "no jump";
+  EXPECT_TRUE(m->isGrounded());
+  EXPECT_FALSE(m->isDiving());
+}
+
+// Every sound of a race, through the real mixer: the rider's own (jump, dive, knock, splash),
+// the landings' (Perfect, Bad), the pick-ups' (coin, fuel, boost) and the explosion. With the
+// music off, what comes out is the effects alone.
+struct GameSoundTest : GameSceneTest {
+  GameSoundTest() { offlineAudio = true; }
+  float RacePeak(bool sound) {
+    AppSettings* settings = AppSettings::Instance();
+    EXPECT_NE(settings, nullptr);
+    if (!settings) return -1;
+    settings->SetMusicEnabled(false);
+    settings->SetAudioEnabled(sound);
+    auto& audio = *world->GetSystem<eng::AudioSystem>();
+    std::vector<float> block(2 * 800);
+    float peak = 0;
+    auto run = [&](int frames) {
+      for (int i = 0; i < frames; ++i) {
+        world->Tick(kFrame);
+        audio.RenderOffline(block.data(), 800);
+        for (float x : block) peak = std::max(peak, std::abs(x));
+      }
+    };
+    run(2);
+    scene.app->Go(scene.app->selectedPlayerLevel);
+    run(10);
+    Player* rider = scene.core->CurrentPlayer();
+    PlayerMovement* m = rider->playerMovement.get();
+    input->PlayScript(eng::InputScript().Tap(0, {540, 600}));  // a jump
+    run(20);
+    rider->transform().set_position(rider->transform().position() + eng::Vector3(0, 6, 0));
+    m->TryDiving(true);  // high enough: a dive
+    m->TakeObstacle(false);
+    CharacterSkin* skin = rider->character->CurrentSkin();
+    skin->PlayParticlePerfectLand();
+    skin->PlayParticleBadLand();
+    for (const char* fx :
+         {"track/objects/fx/collect_coin", "track/objects/fx/collect_fuel", "track/objects/fx/collect_boost"})
+      if (eng::GameObject* t = eng::Resources::LoadTemplate(fx))
+        Ovix::MoxaToolkit::FX::TryPlayInstance(t->GetComponent<Ovix::MoxaToolkit::FX>(), &rider->transform());
+    Ovix::MoxaToolkit::FX::TryPlayInstance(rider->fxExplose.get(), &rider->transform());
+    run(30);
+    m->GameOverWater();  // the splash and the water effect
+    run(90);
+    return peak;
+  }
+};
+
+TEST_F(GameSoundTest, WithSoundOnTheRaceIsHeard) { EXPECT_GT(RacePeak(true), 0.1f); }
+
+TEST_F(GameSoundTest, SoundOffSilencesTheRace) { EXPECT_EQ(RacePeak(false), 0.0f); }
 
 TEST_F(GameSceneTest, LosingTheWindowPausesTheGameAndComingBackResumesIt) {
   auto* pause = eng::GameObject::Create("FocusPause")->AddComponent<FocusPause>();

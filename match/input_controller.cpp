@@ -20,6 +20,12 @@ void InputController::Update() {
     } else if (touch.phase == eng::TouchPhase::Ended) {
       downValid_ = false;
       if (listener) listener->InputUp();
+    } else if (touch.phase == eng::TouchPhase::Canceled) {
+      // Taken by the system (focus lost, a call): the finger's release will never be seen, and
+      // the next touch may well be on whatever comes up meanwhile (the quit confirmation). The
+      // touch ends here, without a jump.
+      downValid_ = false;
+      if (listener) listener->InputCancel();
     }
   }
 }

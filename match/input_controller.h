@@ -5,8 +5,9 @@
 class CoreController;
 
 // Hands the first touch of the screen to whatever listens in the match's current state (the
-// rider while racing): down, then move every frame it is held, then up. A touch that starts on
-// a button or an input blocker is the interface's until it ends.
+// rider while racing): down, then move every frame it is held, then up (or cancel, when the
+// system takes the touch away). A touch that starts on a button or an input blocker is the
+// interface's until it ends.
 class InputController : public eng::Behaviour {
  public:
   eng::ObjectRef<CoreController> core;

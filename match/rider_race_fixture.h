@@ -10,6 +10,7 @@
 #include "defs/core_def_provider.h"
 #include "defs/slope_class.h"
 #include "engine/animation/animation_components.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/core.h"
 #include "engine/input/input_script.h"
@@ -56,6 +57,7 @@ inline void PrepareRaceWorld(eng::World& world) {
   eng::RegisterRenderComponents();
   eng::RegisterAnimationComponents();
   eng::RegisterPhysicsComponents();
+  eng::RegisterAudioComponents();
   Ovix::MoxaToolkit::RegisterFxTypes();
   Ovix::MoxaToolkit::RegisterAudioTypes();
   Ovix::MoxaToolkit::Pooling::RegisterPoolingComponents();
@@ -75,6 +77,7 @@ inline void PrepareRaceWorld(eng::World& world) {
   eng::AudioConfig audio;
   audio.output = eng::AudioOutputMode::Silent;
   world.GetOrAddSystem<eng::AudioSystem>(audio);
+  Ovix::MoxaToolkit::RegisterMixerAssets(world);  // the effects' output groups
   Ovix::MoxaToolkit::LoadSoundBank();
   RegisterSkinMeshes();
 }

@@ -1,6 +1,8 @@
 // The rider on a shipped level (level 10, twelve sections), driven only by touches read by the
 // input controller, as a player rides it.
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,11 +10,14 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "defs/ground_def.h"
 #include "defs/level_def.h"
 #include "engine/debuggui/debug_gui.h"
+#include "engine/math/quaternion.h"
 #include "engine/testing/alloc_counter.h"
 #include "match/rider_race_fixture.h"
 #include "rider/movement/rider_debug_panel.h"
+#include "track/piste_mesh/trajectory_mesh_generator.h"
 
 namespace {
 
@@ -43,6 +48,12 @@ class RiderRace : public ::testing::Test {
   }
   void TearDown() override { eng::Debug::SetStderrEnabled(true); }
 
+  // Every later race of the test on one layout (each new scene draws a new one otherwise).
+  void ForceSeed(int32_t seed) {
+    auto* level = const_cast<LevelDef*>(race->def->GetLevel(kLevel));
+    level->useSeedForce = true;
+    level->seedForce = seed;
+  }
   // The effect copies playing in the race's container, by template name.
   int PlayingEffects(const std::string& name) const {
     int n = 0;
@@ -272,9 +283,7 @@ TEST_F(RiderRace, OutOfFuelAndSpeedEndsTheRace) {
 // bot was on this layout); once it has made no progress for strandedTime it has lost as an empty
 // tank would, full tank or not.
 TEST_F(RiderRace, ARiderHeldUnderTheFarLipOfAGapLosesAsOutOfFuel) {
-  auto* level = const_cast<LevelDef*>(race->def->GetLevel(kLevel));
-  level->useSeedForce = true;
-  level->seedForce = 1719301107;
+  ForceSeed(1719301107);
   for (float fuel : {0.0f, 3.0f}) {
     SCOPED_TRACE(fuel);
     SetUp();
@@ -357,6 +366,122 @@ TEST_F(RiderRace, ADeadlyObstacleEndsTheRace) {
   const eng::Vector3 at = race->Rider()->transform().position();
   world.Run(30);  // stopped where it was hit
   EXPECT_EQ(race->Rider()->transform().position(), at);
+}
+
+// What the piste shows is what a landing gets, on pieces turned away from +Z too: a drop onto
+// blue ground along the piste is Perfect, onto red ground Bad, onto the plain colour neither.
+TEST_F(RiderRace, ADropOntoTheColourOfATurnedPieceGetsThatLanding) {
+  const GroundDef& g = race->def->groundDef;
+  const int B = g.borderSubdivisions, P = g.pisteSubdivisions, L = 2 * B + P + 1;
+  auto landingOf = [&](const eng::Color& c) -> std::string {
+    return c == g.goodColor ? "Perfect" : c == g.badColor ? "Bad" : c == g.normColor ? "Normal" : "";
+  };
+  std::map<std::string, int> dropped;
+  std::map<int, int> perHeading;  // spread over the turns: a few drops per heading
+  for (int64_t level = 0; level < 15 && (dropped["Perfect"] < 4 || dropped["Bad"] + dropped["Normal"] < 4); ++level) {
+    ASSERT_TRUE(race->StartRace(level));
+    m = race->Movement();
+    Player* rider = race->Rider();
+    // Spots in the middle of the piste, well inside a patch of one colour, where the centre line
+    // heads 25-65 degrees away from +Z.
+    struct Spot {
+      eng::Vector3 at;
+      float yaw;
+      std::string landing;
+    };
+    std::vector<Spot> spots;
+    std::vector<TrajectoryMeshGenerator*> pieces;
+    for (auto& section : race->core->levelBuilder->sectionInstances)
+      if (section)
+        for (auto& gen : section->groundsMesh)
+          if (gen) pieces.push_back(gen.get());
+    for (auto* gen : pieces) {
+      const eng::Mesh* mesh = gen->mesh();
+      if (!mesh || mesh->colors.size() != mesh->vertices.size()) continue;
+      const int rows = static_cast<int>(mesh->vertices.size()) / L;
+      const eng::Transform& t = gen->transform();
+      for (int r = 4; r + 4 < rows; r += 4) {
+        const int k = r * L + B + P / 2;
+        bool patch = true;
+        for (int dr = -3; dr <= 3 && patch; ++dr)
+          for (int dc = -1; dc <= 1 && patch; ++dc) patch = mesh->colors[k + dr * L + dc] == mesh->colors[k];
+        const eng::Vector3 d = t.TransformPoint(mesh->vertices[k + L]) - t.TransformPoint(mesh->vertices[k - L]);
+        const float yaw = std::atan2(d.x, d.z) * eng::Mathf::Rad2Deg;
+        if (patch && std::abs(yaw) >= 25 && std::abs(yaw) <= 65)
+          spots.push_back({t.TransformPoint(mesh->vertices[k]), yaw, landingOf(mesh->colors[k])});
+      }
+    }
+    for (const Spot& spot : spots) {
+      if (spot.landing.empty() || dropped[spot.landing] >= (spot.landing == "Perfect" ? 4 : 2)) continue;
+      eng::RaycastHit below;  // nothing else (a piece passing above, an object) in the way
+      if (!eng::Physics::Raycast(spot.at + eng::Vector3(0, 9, 0), eng::Vector3(0, -1, 0), below, 10, -1) ||
+          std::abs(below.point.y - spot.at.y) > 0.1f)
+        continue;
+      if (++perHeading[static_cast<int>(std::lround(spot.yaw))] > 2) continue;
+      SCOPED_TRACE(spot.landing + " at level " + std::to_string(level) + ", heading " + std::to_string(spot.yaw));
+      ++dropped[spot.landing];
+      // Straight down from high enough for the landing to be judged, facing along the piste.
+      rider->transform().set_position(spot.at + eng::Vector3(0, 8, 0));
+      rider->transform().set_rotation(eng::Quat::Euler(0, spot.yaw, 0));
+      m->targetYRotation = spot.yaw - m->initialForward.y;
+      m->currentYRotVelocity = 0;
+      rider->GetComponent<eng::Rigidbody>()->set_velocity(eng::Vector3(0));
+      m->set_currentSpeed(0);  // and no boost left from the last drop to move it on
+      m->isBoostPerfectActive = m->isBoostArrowActive = false;
+      m->set_currentFuel(static_cast<float>(m->GetMaxFuel()));
+      const int before = m->landingsJudged();
+      RunUntil([&] { return m->landingsJudged() > before; }, 120);
+      EXPECT_EQ(m->landingsJudged(), before + 1);
+      EXPECT_STREQ(m->lastLandingResult(), spot.landing.c_str()) << "angle " << m->lastLandingAngle();
+    }
+  }
+  EXPECT_EQ(dropped["Perfect"], 4);
+  EXPECT_EQ(dropped["Bad"] + dropped["Normal"], 4);
+}
+
+// The same touches give the same race whatever the frame rate (the game asks for 60; desktops
+// and phones run 30 to 144). Touch times are multiples of 1/6 s, whole frames at every rate.
+TEST_F(RiderRace, TheSameTouchesGiveTheSameRaceAtEveryFrameRate) {
+  struct Outcome {
+    float diveDv;  // vertical speed a half-second dive adds
+    eng::Vector3 at;
+    float speed, fuel;
+  };
+  auto ride = [&](int fps) {
+    const float dt = 1.0f / static_cast<float>(fps);
+    auto frames = [&](float seconds) { return static_cast<int>(std::lround(seconds * static_cast<float>(fps))); };
+    Outcome o{};
+    ForceSeed(1);
+    // A dive high above the piste: held for 0.5 s, then measured once every push has landed.
+    auto fall = [&](bool hold) {
+      SetUp();
+      race->Place(m->startPosZ + 40, 30, 0);
+      race->Play([&, hold](int64_t f) { return hold && f < frames(0.5f); });
+      world.Run(frames(1.0f), dt);
+      return race->Rider()->GetComponent<eng::Rigidbody>()->velocity().y;
+    };
+    o.diveDv = fall(true) - fall(false);
+    // From the start: a tap to jump, a hold from 1/3 s to 2 s, then free riding to 3 s.
+    SetUp();
+    race->Play([&](int64_t f) { return f < frames(1 / 6.0f) || (f >= frames(2 / 6.0f) && f < frames(2.0f)); });
+    world.Run(frames(3.0f), dt);
+    o.at = race->Rider()->transform().position();
+    o.speed = m->currentSpeed();
+    o.fuel = m->currentFuel();
+    return o;
+  };
+  const Outcome at60 = ride(60);
+  EXPECT_NEAR(at60.diveDv, -m->diveForce * 0.5f, 0.05f * m->diveForce);
+  EXPECT_GT(at60.speed, 1);  // the hold dived and gained speed
+  for (int fps : {30, 120, 144}) {
+    SCOPED_TRACE(fps);
+    const Outcome o = ride(fps);
+    EXPECT_NEAR(o.diveDv, at60.diveDv, 0.02f * std::abs(at60.diveDv));
+    EXPECT_NEAR(glm::distance(o.at, at60.at), 0, 0.8f)
+        << o.at.x << "," << o.at.y << "," << o.at.z << " vs " << at60.at.x << "," << at60.at.y << "," << at60.at.z;
+    EXPECT_NEAR(o.speed, at60.speed, 0.25f);
+    EXPECT_NEAR(o.fuel, at60.fuel, 0.02f);
+  }
 }
 
 // The rider's own frame and physics-step work allocates nothing while it races, jumps, dives

@@ -67,6 +67,7 @@ class TrackObjects : public ::testing::Test {
     eng::AudioConfig audio;
     audio.output = eng::AudioOutputMode::Silent;
     world.GetOrAddSystem<eng::AudioSystem>(audio);
+    Ovix::MoxaToolkit::RegisterMixerAssets(world);  // the effects' output groups
     Ovix::MoxaToolkit::LoadSoundBank();
 
     game = eng::GameObject::Create("Game");

@@ -62,9 +62,8 @@ void Player::InputDown(const eng::Vector3& p) {
 void Player::InputMove(const eng::Vector3& p) {
   PlayerMovement* m = playerMovement.get();
   if (m) {
-    m->dragDeltaX = p.x - lastScreenPos.x;
     const float width = m->ratioScreenMaxAngle * static_cast<float>(eng::Screen::width());
-    m->screenRatioX = width != 0 ? (p.x - startScreenPos.x) / width : 0.0f;
+    m->UpdateDragDeltaX(p.x - lastScreenPos.x, width != 0 ? (p.x - startScreenPos.x) / width : 0.0f);
     m->TryDiving(true);
   }
   lastScreenPos = p;

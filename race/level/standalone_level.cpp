@@ -2,6 +2,8 @@
 
 #include "defs/core_def_provider.h"
 #include "defs/register_defs.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/world.h"
 #include "engine/physics/physics_components.h"
 #include "engine/render/render_components.h"
 #include "engine/serial/resources.h"
@@ -39,7 +41,16 @@ StandaloneLevel::StandaloneLevel(const std::string& coreDefPath) {
   Ovix::MoxaToolkit::RegisterAudioTypes();
   RegisterTrackObjects();
   RegisterTrackObjectArt();
-  Ovix::MoxaToolkit::LoadSoundBank();  // the pick-ups' collect effects play from it
+  // The pick-ups' collect effects play from the sound bank, on the mixer's effects group; a
+  // level on its own stays silent unless its world already has audio.
+  eng::World& world = eng::World::Get();
+  if (!world.GetSystem<eng::AudioSystem>()) {
+    eng::AudioConfig audio;
+    audio.output = eng::AudioOutputMode::Silent;
+    world.GetOrAddSystem<eng::AudioSystem>(audio);
+  }
+  Ovix::MoxaToolkit::RegisterMixerAssets(world);
+  Ovix::MoxaToolkit::LoadSoundBank();
   def_ = eng::Resources::Load<::CoreDef>(coreDefPath);
   auto* game = eng::GameObject::Create("Game");
   game->AddComponent<CoreDefProvider>()->coreDef = def_;

@@ -111,8 +111,11 @@ float PlayerMovement::GetDistanceToGround() const {
   return std::numeric_limits<float>::infinity();
 }
 
+// One dive call per frame while the finger is down: the push is diveForce over the frame's time,
+// so a held dive accelerates the rider by diveForce per second at any frame rate (a fixed push
+// per call would make a 144 Hz screen dive more than twice as hard as a 60 Hz one).
 void PlayerMovement::ApplyDive() {
-  if (rb) rb->AddForce(eng::Vector3(0, -diveForce, 0), eng::ForceMode::Acceleration);
+  if (rb) rb->AddForce(eng::Vector3(0, -diveForce * eng::Time::deltaTime(), 0), eng::ForceMode::VelocityChange);
 }
 
 void PlayerMovement::TryDiving(bool down) {
@@ -120,7 +123,10 @@ void PlayerMovement::TryDiving(bool down) {
   if (currentFuel_ > 0 && down) {
     if (GetDistanceToGround() > minDiveHeight) {
       ApplyDive();
-      isDiving_ = true;
+      if (!isDiving_) {
+        isDiving_ = true;
+        onDive.Invoke();
+      }
     }
   } else {
     if ((currentFuel_ <= 0 && !canDiveWithoutFuel) || (down && canDiveWithoutFuel)) ApplyDive();
@@ -134,6 +140,7 @@ void PlayerMovement::TryJump() {
   currentFuel_ = std::clamp(currentFuel_ - fuelConsoJump, 0.0f, GetMaxFuel());
   if (rb) rb->AddForce(eng::Vector3(0, forceJumpRelease, 0), eng::ForceMode::Impulse);
   jumpPending_ = true;
+  onJump.Invoke();
 }
 
 void PlayerMovement::AddFuel(float fuel) { currentFuel_ = std::clamp(currentFuel_ + fuel, 0.0f, GetMaxFuel()); }
@@ -175,6 +182,7 @@ void PlayerMovement::TakeObstacle(bool gameover) {
   obstacleTimer = coyoteTimeObstacle;
   Vibrate(VibrationType::MEDIUM);
   onShakeCam.Invoke(intensityShaleCamObstacle, timeShakeCamObstacleGround);
+  onObstacleHit.Invoke();
 }
 
 // --- Frame update ---------------------------------------------------------------------------
@@ -209,6 +217,7 @@ void PlayerMovement::CheckGround() {
       const float angle = GroundSlopeAngle(hit.normal, reference, transform().right());
       if (!wasGrounded) {
         lastLandingAngle_ = angle;
+        ++landingsJudged_;
         if (vel.y < -5 && angle < perfectAngleThreshold) {
           lastLandingResult_ = "Perfect";
           InpulseBoostPerfectPlayer();
@@ -334,7 +343,10 @@ void PlayerMovement::MoveForward() {
 }
 
 void PlayerMovement::RotatePlayer(float dt) {
-  if (std::abs(dragDeltaX) > 0.1f) {
+  // A move seen by a frame with no physics step after it (frames faster than the step) still
+  // counts: the latch keeps it until a step reads it.
+  if (std::abs(dragDeltaX) > 0.1f || dragMoved_) {
+    dragMoved_ = false;
     float t = dragStartYRotation + maxTurnAngle * std::clamp(screenRatioX, -1.0f, 1.0f);
     targetYRotation = std::clamp(t, -maxTurnAngle, maxTurnAngle);
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -123,6 +124,9 @@ class PlayerMovement : public eng::Behaviour {
   eng::Event<> onGameOver;       // out of fuel and speed
   eng::Event<> onGameOverWater;  // fell below fallYThreshold
   eng::Event<> onForceGameOver;  // hit a deadly obstacle
+  eng::Event<> onJump;           // a jump took off
+  eng::Event<> onDive;           // a dive began
+  eng::Event<> onObstacleHit;    // a non-deadly obstacle slowed the rider
 
   // Set by the match. Distances are along the piste's centre line (world Z without one): the
   // spawn's, and the finish's beyond it.
@@ -140,6 +144,7 @@ class PlayerMovement : public eng::Behaviour {
   void UpdateDragDeltaX(float dx, float ratioX) {
     dragDeltaX = dx;
     screenRatioX = ratioX;
+    if (std::abs(dx) > 0.1f) dragMoved_ = true;
   }
   void SetThresholdAngle(float perfect, float lose) {
     perfectAngleThreshold = perfect;
@@ -185,6 +190,7 @@ class PlayerMovement : public eng::Behaviour {
   // The last judged landing, for the debug view and tests.
   float lastLandingAngle() const { return lastLandingAngle_; }
   const char* lastLandingResult() const { return lastLandingResult_; }
+  int landingsJudged() const { return landingsJudged_; }
 
   // Run-time state (not stored).
   eng::ObjectRef<eng::Rigidbody> rb;
@@ -233,8 +239,10 @@ class PlayerMovement : public eng::Behaviour {
   int32_t pisteCursor_ = -1;
   float lastLandingAngle_ = 0;
   const char* lastLandingResult_ = "";
+  int landingsJudged_ = 0;
   bool groundContact_ = false;  // the tilt probe touched ground this physics step
   bool jumpPending_ = false;    // a jump impulse waits for the next physics step
+  bool dragMoved_ = false;      // the finger moved since the last physics step
   // The controller, not its handler: a data reset gives the controller a new handler.
   eng::ObjectRef<UpgradableController> upgrades_;
   bool upgradesSearched_ = false;

@@ -53,6 +53,7 @@ void PrepareWorld(eng::World& world) {
   eng::AudioConfig audio;
   audio.output = eng::AudioOutputMode::Silent;
   world.GetOrAddSystem<eng::AudioSystem>(audio);
+  Ovix::MoxaToolkit::RegisterMixerAssets(world);  // the effects' output groups
   Ovix::MoxaToolkit::LoadSoundBank();
   RegisterSkinMeshes();
 }

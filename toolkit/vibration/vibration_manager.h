@@ -20,7 +20,7 @@ class VibrationManager {
     int32_t AndroidMediumAmplitude = 128;
     int64_t AndroidBigLen = 300;
     int32_t AndroidBigAmplitude = -1;  // the platform's default amplitude
-    bool LogEnabled = true;
+    bool LogEnabled = false;           // every decision logged, for debugging the feedback; quiet otherwise
     float lastVibrationFrameTime = -1;
     VibrationType lastVibrationType = VibrationType::SMALL;
   };

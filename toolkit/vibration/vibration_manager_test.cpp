@@ -31,6 +31,7 @@ class VibrationTest : public ::testing::Test {
 TEST_F(VibrationTest, EqualOrWeakerRequestsInsideTheDelayAreDroppedAndStrongerOnesPass) {
   auto& bridge = Bridge();
   eng::LogCapture log;
+  VibrationManager::settings().LogEnabled = true;
   Wait(1.0f);
   VibrationManager::Vibrate(Type::SMALL);
   Wait(0.03f);
@@ -53,10 +54,24 @@ TEST_F(VibrationTest, EqualOrWeakerRequestsInsideTheDelayAreDroppedAndStrongerOn
 TEST_F(VibrationTest, DisabledMakesNoPlatformCall) {
   auto& bridge = Bridge();
   eng::LogCapture log;
+  VibrationManager::settings().LogEnabled = true;
   VibrationManager::SetEnabled(false);
   VibrationManager::Vibrate(Type::BIG);
   EXPECT_TRUE(bridge.calls().empty());
   EXPECT_TRUE(log.Contains("Vibration disabled"));
+}
+
+// A race vibrates at every landing and hit: the decisions stay out of the log unless asked for.
+TEST_F(VibrationTest, DecisionsAreNotLoggedByDefault) {
+  auto& bridge = Bridge();
+  eng::LogCapture log;
+  Wait(1.0f);
+  VibrationManager::Vibrate(Type::SMALL);
+  VibrationManager::Vibrate(Type::SMALL);
+  VibrationManager::SetEnabled(false);
+  VibrationManager::Vibrate(Type::BIG);
+  EXPECT_EQ(bridge.vibrations().size(), 1u);
+  EXPECT_EQ(log.Count(eng::LogType::Log), 0);
 }
 
 TEST_F(VibrationTest, OldDevicesGetTheLongCallWithoutAmplitudeAndCapabilitiesAreAskedOnce) {

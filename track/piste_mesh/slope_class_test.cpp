@@ -26,6 +26,17 @@ TEST(SlopeClass, GroundAngleIsTheSignedSlopeAlongTravel) {
     // A sideways lean is ignored: only the part of the normal in the travel plane counts.
     EXPECT_NEAR(GroundSlopeAngle(GroundNormal(slope, 25.0f), right), slope, 1e-3f) << slope;
   }
+  // Ground turned away from +Z, measured along its own direction: the same slope at any heading
+  // (the world-x part of the normal is the turn, not a lean).
+  for (float yaw : {35.0f, -56.0f, 90.0f, 150.0f}) {
+    const float r = yaw * eng::Mathf::Deg2Rad;
+    const Vector3 turnedRight(std::cos(r), 0, -std::sin(r));
+    for (float slope : {-20.0f, -4.0f, 12.0f}) {
+      const Vector3 n = GroundNormal(slope, 10.0f);
+      const Vector3 turned(n.x * std::cos(r) + n.z * std::sin(r), n.y, -n.x * std::sin(r) + n.z * std::cos(r));
+      EXPECT_NEAR(GroundSlopeAngle(turned, turnedRight), slope, 1e-3f) << yaw << " " << slope;
+    }
+  }
   // Facing the other way (right axis reversed) turns a descent into a climb.
   EXPECT_NEAR(GroundSlopeAngle(GroundNormal(-10), Vector3(-1, 0, 0)), 10.0f, 1e-3f);
   // Against a reference other than up (the rider's horizontal velocity): angle from n to it.

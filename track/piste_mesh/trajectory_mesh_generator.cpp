@@ -1,5 +1,7 @@
 #include "track/piste_mesh/trajectory_mesh_generator.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -98,6 +100,7 @@ std::vector<eng::CombineInstance> TrajectoryMeshGenerator::Regenerate() {
   float v = 0.0f;
   uint32_t vertexIdx = 0;
   size_t pisteIdx = 0, borderIdx = 0;
+  std::vector<Vector3> rowCentres(lineCount);
 
   for (size_t i = 0; i < C; ++i) {
     const Bezier::BezierCurve curve = traj->GetCurveIndex(static_cast<int>(i));
@@ -112,6 +115,7 @@ std::vector<eng::CombineInstance> TrajectoryMeshGenerator::Regenerate() {
       const float extra = lastCurve ? 0.0f : h0 + (h1 - h0) * eng::Mathf::Clamp01(t);
       const float hb = H + extra;
       const uint32_t first = vertexIdx;
+      rowCentres[first / L] = c;
       // The piste segment owns the shared edge vertices: the borders skip their inner ends.
       GenerateVertexLine(vertices, uvs, vertexIdx, c, lateral, v,
                          {W / 2 + b, W / 2, B, -1.0f, 0.0f, hb, 0.0f, false, true, &g.borderCurveLeft});
@@ -135,11 +139,17 @@ std::vector<eng::CombineInstance> TrajectoryMeshGenerator::Regenerate() {
   mesh->SetTriangles(std::move(borderTriangles), 1);
   mesh->RecalculateNormals();
 
-  // Same rule as the landing judgement, in this object's frame: the piste advances along local
-  // +Z, so local +X is the rider's right wherever the section is turned.
+  // Same rule as the landing judgement, along the centre line where each cross-section lies: a
+  // rider following the piste travels that way, whichever way the piece is turned or bends.
+  std::vector<Vector3> rowRights(lineCount, eng::Vec3::right);
+  for (size_t r = 0; r < lineCount; ++r) {
+    const Vector3 d = rowCentres[std::min(r + 1, lineCount - 1)] - rowCentres[r > 0 ? r - 1 : 0];
+    const float len = std::sqrt(d.x * d.x + d.z * d.z);
+    if (len > 1e-5f) rowRights[r] = Vector3(d.z / len, 0.0f, -d.x / len);
+  }
   mesh->colors.resize(mesh->vertices.size());
   for (size_t k = 0; k < mesh->normals.size(); ++k) {
-    const float angle = GroundSlopeAngle(mesh->normals[k], eng::Vec3::right);
+    const float angle = GroundSlopeAngle(mesh->normals[k], rowRights[k / L]);
     switch (ClassifySlope(angle, def.player)) {
       case SlopeClass::Good:
         mesh->colors[k] = g.goodColor;
