@@ -119,6 +119,13 @@ void RaceBot::BeginRace() {
   current_ = RaceReport{};
   current_.level = core->CurrentLevelIdx() + 1;
   current_.seed = core->currentSeed;
+  // The same layout lost again: a player rides it differently next time.
+  if (current_.level == lastLevel_ && current_.seed == lastSeed_ && lastResult_ != "won")
+    ++retry_;
+  else
+    retry_ = 0;
+  lastLevel_ = current_.level;
+  lastSeed_ = current_.seed;
   coinsAtStart_ = Coins(app.get());
   raceStart_ = eng::Time::time();
   framesInScreen_ = 0;
@@ -165,6 +172,7 @@ void RaceBot::OnMenu() {
     phase_ = Phase::Menu;
     current_.coins = Coins(app.get()) - coinsAtStart_;
     ++racesPlayed_;
+    lastResult_ = current_.result;
     if (onRaceReport) onRaceReport(current_);
     framesInScreen_ = 0;
   }
@@ -323,7 +331,11 @@ void RaceBot::Drive(PlayerMovement& m) {
   sight_.Look(pos, yaw, groundMask_);
   if (sight_.riderOnPiste() && speed > 3.0f)
     headingOffs_.push_back(std::abs(PlayerMovement::NormalizeAngle(yaw - sight_.HeadingAt(2.0f))));
-  const float ahead = std::clamp(speed * 0.45f, 5.0f, 16.0f);
+  // Retries look nearer or further ahead, keep more or less fuel, and jump for Perfects or not.
+  static constexpr float kLook[] = {1.0f, 0.75f, 1.3f, 0.6f, 1.6f};
+  static constexpr float kKeep[] = {1.0f, 2.0f, 1.0f, 3.0f, 0.0f};
+  const int style = retry_ % 5;
+  const float ahead = std::clamp(speed * 0.45f * kLook[style], 5.0f, 16.0f * kLook[style]);
   const eng::Vector3 aimAt = sight_.CentreAt(ahead);
   float want = std::atan2(aimAt.x - pos.x, aimAt.z - pos.z) * kDeg;
   if (!std::isfinite(want)) want = yaw;
@@ -333,14 +345,15 @@ void RaceBot::Drive(PlayerMovement& m) {
   if (trace)
     std::fprintf(stderr,
                  "T t=%.2f z=%d pos=%.1f,%.1f,%.1f yaw=%.1f want=%.1f aim=%.1f pisteH=%.1f off=%.1f h=%.2f spd=%.1f "
-                 "fuel=%.2f gr=%d dv=%d fd=%d x=%.0f seen=%.0f onp=%d tgt=%.1f\n",
+                 "fuel=%.2f gr=%d dv=%d fd=%d x=%.0f seen=%.0f onp=%d\n",
                  eng::Time::time() - raceStart_, m.GetPositionZ(), pos.x, pos.y, pos.z, yaw, want, aimYaw_,
                  sight_.HeadingAt(2.0f), sight_.offset(), height, speed, fuel, grounded, m.isDiving(), finger->down(),
-                 finger->position().x, sight_.seenAhead(), sight_.riderOnPiste(), m.targetYRotation);
+                 finger->position().x, sight_.seenAhead(), sight_.riderOnPiste());
 
   // Fuel: one jump is kept for a gap until the finish is near; a level's last drops burn it.
   const float progress = m.finishPosZ > 0 ? static_cast<float>(m.GetPositionZ()) / m.finishPosZ : 0.0f;
-  const float reserve = progress > 0.85f ? 0.0f : jump;
+  const float reserve = progress > 0.85f ? 0.0f : jump * kKeep[style];
+  const bool huntPerfect = retry_ % 2 == 0;
   const bool slow = speed < maxSpeed - 0.5f;
 
   if (afterJump_ > 0) {
@@ -360,10 +373,11 @@ void RaceBot::Drive(PlayerMovement& m) {
       const bool safe = glide.onGround || dive.onGround;
       if (gapNear || speed < 1.0f) {
         wantJump = true;  // over a gap, or off a standstill, which nothing else ends
-      } else if (fuel >= jump + reserve) {
-        // Jump for speed, or for a Perfect on the slope below.
+      } else if (fuel >= jump + reserve && sight_.seenAhead() > speed * 1.5f + 5.0f) {
+        // Jump for speed, or for a Perfect on the slope below; never so early that the flight
+        // would come down in a gap ahead instead of leaving from its lip.
         if (safe && slow && speed < 0.8f * maxSpeed) wantJump = true;
-        if (safe && (glide.perfect || dive.perfect) && fuel >= 2 * jump + reserve) wantJump = true;
+        if (huntPerfect && safe && (glide.perfect || dive.perfect) && fuel >= 2 * jump + reserve) wantJump = true;
       }
       // A dive carried onto the ground: go on while it still gains, end it once it does not
       // (a release on the ground jumps, which is the way out).

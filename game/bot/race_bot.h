@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -92,5 +93,10 @@ class RaceBot : public eng::Behaviour {
   int stillFrames_ = 0;  // frames since the finger last moved
   float lastYaw_ = 0;
   float yawRate_ = 0;
-  int afterJump_ = 0;  // frames since a release that jumped, while the rider leaves the ground
+  int afterJump_ = 0;
+  // Consecutive losses on one layout, and the race before.
+  int retry_ = 0;
+  int64_t lastLevel_ = -1;
+  int32_t lastSeed_ = 0;
+  std::string lastResult_;  // frames since a release that jumped, while the rider leaves the ground
 };
