@@ -211,6 +211,17 @@ TEST(GameBinary, ASecondGameOnTheSameDataDirectoryIsRefusedUntilTheFirstEnds) {
   }
 }
 
+TEST(GameBinary, AClosedOutputPipeDoesNotEndTheGameBeforeItSaves) {
+  eng::testing::TempDir tmp;
+  // `head` exits after the first byte: every later race line meets a closed pipe.
+  const std::string cmd = std::string("bash -c '") + DS_GAME_BINARY + " --headless --races 3 --data-dir " + tmp.str() +
+                          " 2>/dev/null | head -c 1 >/dev/null; exit ${PIPESTATUS[0]}'";
+  const int rc = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(rc));
+  EXPECT_EQ(WEXITSTATUS(rc), 0) << "141 would be death by SIGPIPE";
+  EXPECT_FALSE(InventoryOf(SaveOf(tmp.path())).empty()) << "the races' coins and upgrades are saved";
+}
+
 TEST(GameBinary, AWindowedRunKeepsToTheFrameRate) {
   // Offscreen has no vsync: only the game's own pacing holds 30 frames to a second.
   eng::testing::TempDir tmp;
