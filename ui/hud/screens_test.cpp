@@ -109,6 +109,8 @@ TEST_P(ScreensInAWindow, AMenuARaceALossAndAWinAsAPlayerSeesThem) {
   ASSERT_TRUE(menu->uiUpgradeMenu);
   ASSERT_EQ(menu->uiUpgradeMenu->items().size(), 3u);
   EXPECT_EQ(TextAt(g, "MainMenu/Upgrades/Item0/Name"), "Top speed");
+  // In the speedometer's unit: the statistic 20 is the race panel's 40 km/h.
+  EXPECT_EQ(TextAt(g, "MainMenu/Upgrades/Item0/Value"), "40 km/h");
   EXPECT_EQ(TextAt(g, "Hud/Coins/Value"), "120");
   for (const char* p : {"MainMenu/Header/Title", "MainMenu/Header/Level", "MainMenu/Play", "MainMenu/UpgradePanel",
                         "MainMenu/SettingsButton", "MainMenu/Version", "Hud/Coins"})
@@ -120,6 +122,7 @@ TEST_P(ScreensInAWindow, AMenuARaceALossAndAWinAsAPlayerSeesThem) {
   g.Frames(30);
   EXPECT_EQ(g.inventory->GetCurrencies(), 70);
   EXPECT_EQ(TextAt(g, "MainMenu/Upgrades/Item0/Level"), "Lv. 2");
+  EXPECT_EQ(TextAt(g, "MainMenu/Upgrades/Item0/Value"), "44 km/h");
   EXPECT_EQ(TextAt(g, "Hud/Coins/Value"), "70");
 
   // Play: the application starts the race and the race screen replaces the menu.
@@ -149,6 +152,11 @@ TEST_P(ScreensInAWindow, AMenuARaceALossAndAWinAsAPlayerSeesThem) {
   EXPECT_TRUE(Shown(&confirm->gameObject()));
   EXPECT_EQ(eng::Time::timeScale(), 0.0f);
   g.Frames(20);
+  for (const char* label : {"ConfirmQuit/Panel/Content/Cancel/Label", "ConfirmQuit/Panel/Content/Confirm/Label"}) {
+    auto* t = g.Find<eng::Text>(label);
+    ASSERT_NE(t, nullptr) << label;
+    EXPECT_EQ(t->layout().lines.size(), 1u) << t->text << " fits one line";
+  }
   Tap(g, "ConfirmQuit/Panel/Content/Cancel");
   EXPECT_EQ(eng::Time::timeScale(), 1.0f);
   g.Frames(20);
