@@ -167,9 +167,10 @@ TEST_P(ScreensInAWindow, AMenuARaceALossAndAWinAsAPlayerSeesThem) {
   const int64_t before = g.inventory->GetCurrencies();
   const int32_t pay = g.core->CurrentPlayer()->GetCurrencyGameOver();
   EXPECT_GT(pay, 0);
-  g.core->DebugLose();
-  g.Frames(60);
+  g.Movement()->GameOverWater();  // the rider falls into the water
+  g.Frames(90);
   ASSERT_TRUE(Shown(&over->gameObject()));
+  EXPECT_EQ(TextAt(g, "GameOver/Panel/Reason"), "You fell into the water");
   EXPECT_FALSE(Shown(&race->gameObject()));
   EXPECT_FALSE(g.ui->transform().Find("GameOver/Panel/Badges/Complete")->gameObject().activeSelf());
   for (const char* p : {"GameOver/Panel", "GameOver/Panel/Collect", "GameOver/Panel/Title"})
@@ -191,6 +192,7 @@ TEST_P(ScreensInAWindow, AMenuARaceALossAndAWinAsAPlayerSeesThem) {
   g.core->CurrentPlayer()->WinTrigger();
   g.Frames(60);
   ASSERT_TRUE(Shown(&victory->gameObject()));
+  EXPECT_FALSE(g.ui->transform().Find("Victory/Panel/Reason")->gameObject().activeSelf()) << "a won race has no cause";
   EXPECT_TRUE(g.ui->transform().Find("Victory/Panel/Badges/Complete")->gameObject().activeSelf());
   EXPECT_TRUE(g.ui->transform().Find("Victory/Panel/Badges/Best")->gameObject().activeSelf());
   for (const char* p : {"Victory/Panel", "Victory/Panel/Collect", "Victory/Panel/Badges"})
