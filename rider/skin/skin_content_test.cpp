@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ambiance/register_ambiance.h"
 #include "engine/animation/animation_components.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/core.h"
@@ -46,6 +47,7 @@ void RegisterTypes() {
   Ovix::MoxaToolkit::RegisterAudioTypes();
   Ovix::MoxaToolkit::Pooling::RegisterPoolingComponents();
   RegisterRiderSkinTypes();
+  Ambiance::RegisterAmbiance();  // the dust takes the theme's colour
 }
 
 // What the skin templates need in a world: sounds, meshes and materials.
