@@ -117,6 +117,19 @@ TEST_P(ScreensInAWindow, AMenuARaceALossAndAWinAsAPlayerSeesThem) {
     EXPECT_TRUE(Inside(g, p, w, h));
   Shot(g, "menu", w, h);
 
+  // On the desktop, Escape on the menu asks before quitting; staying keeps the game running.
+  Key(g, eng::KeyCode::Escape);
+  auto* exitPopup = g.ui->transform().Find("ConfirmExit")->gameObject().GetComponent<UIConfirmPopup>();
+  ASSERT_NE(exitPopup, nullptr);
+  EXPECT_TRUE(Shown(&exitPopup->gameObject()));
+  EXPECT_EQ(TextAt(g, "ConfirmExit/Panel/Title"), "Quit the game?");
+  g.Frames(20);
+  Tap(g, "ConfirmExit/Panel/Content/Cancel");
+  g.Frames(20);
+  EXPECT_FALSE(Shown(&exitPopup->gameObject()));
+  EXPECT_FALSE(g.world->quitRequested());
+  EXPECT_TRUE(Shown(&menu->gameObject()));
+
   // Buying the first statistic pays 50 coins and shows its next level.
   Tap(g, "MainMenu/Upgrades/Item0/Buy");
   g.Frames(30);
@@ -227,6 +240,18 @@ TEST_P(ScreensInAWindow, SettingsSwitchesShowTheirStateBeforeAndAfterARelaunch) 
   EXPECT_TRUE(offShown(g, "Music")) << "saved off, shown off after the relaunch";
   EXPECT_FALSE(offShown(g, "Sound"));
   EXPECT_FALSE(offShown(g, "Vibration"));
+}
+
+// Yes to the menu's quit question ends the game's loop, as closing the window does.
+TEST_P(ScreensInAWindow, EscapeOnTheMenuThenQuitEndsTheGame) {
+  auto [w, h] = GetParam();
+  Game g(dir.path(), content, w, h);
+  g.Frames(30);
+  Key(g, eng::KeyCode::Escape);
+  g.Frames(20);
+  EXPECT_FALSE(g.world->quitRequested());
+  Tap(g, "ConfirmExit/Panel/Content/Confirm");
+  EXPECT_TRUE(g.world->quitRequested());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreensInAWindow,
