@@ -64,8 +64,10 @@ float LineWidth(const std::vector<Measured>& ms, size_t begin, size_t end) {
   return w;
 }
 
-void BreakLines(const std::vector<Measured>& ms, bool wrap, float width, float baseSize, std::vector<Line>& lines) {
+// Returns whether a word had to break between characters.
+bool BreakLines(const std::vector<Measured>& ms, bool wrap, float width, float baseSize, std::vector<Line>& lines) {
   lines.clear();
+  bool split = false;
   Line cur;
   float pen = 0.0f;
   size_t lastBreak = 0;  // element index after the last space on this line; 0 = none
@@ -87,6 +89,7 @@ void BreakLines(const std::vector<Measured>& ms, bool wrap, float width, float b
     bool overflow = wrap && width > 0.0f && !m.space && i > cur.begin && pen + m.advance > width + 1e-3f;
     if (overflow) {
       size_t at = hasBreak ? lastBreak : i;
+      split = split || !hasBreak;
       finish(at);
       for (size_t k = at; k < i; ++k) pen += ms[k].advance;
     }
@@ -104,6 +107,7 @@ void BreakLines(const std::vector<Measured>& ms, bool wrap, float width, float b
     for (size_t k = l.begin; k < l.end; ++k) l.maxSize = std::max(l.maxSize, ms[k].e.size);
     if (l.maxSize <= 0.0f) l.maxSize = baseSize;
   }
+  return split;
 }
 
 // Lays out into `out`, keeping its storage (cleared first).
@@ -114,11 +118,12 @@ void Layout(std::string_view text, const TextGenerationSettings& s, float size, 
   out.totalLines = 0;
   out.width = out.height = 0.0f;
   out.fontSizeUsed = size;
+  out.wordSplit = false;
   if (!s.font) return;
   Measure(text, s, size, scratch);
   const std::vector<Measured>& ms = scratch.measured;
   std::vector<Line>& lines = scratch.lines;
-  BreakLines(ms, s.wrap, s.extents.x, size, lines);
+  out.wordSplit = BreakLines(ms, s.wrap, s.extents.x, size, lines);
   out.totalLines = static_cast<int>(lines.size());
 
   Font& font = *s.font;
@@ -181,6 +186,7 @@ void Layout(std::string_view text, const TextGenerationSettings& s, float size, 
 }
 
 bool Fits(const TextLayout& l, const TextGenerationSettings& s) {
+  if (l.wordSplit) return false;
   if (l.totalLines > static_cast<int>(l.lines.size())) return false;
   if (l.height > s.extents.y + 0.5f) return false;
   return s.wrap || l.width <= s.extents.x + 0.5f;
@@ -201,19 +207,33 @@ void GenerateTextInto(std::string_view text, const TextGenerationSettings& s, Te
     return;
   }
   // Largest integer size that fits; sizes are tried by bisection since a larger size never
-  // needs fewer lines.
+  // needs fewer lines nor keeps a word whole that a smaller one breaks.
   TextGenerationSettings probe = s;
   probe.bake = false;
   probe.truncate = true;
-  int lo = std::max(1, s.minSize), hi = std::max(lo, s.maxSize), best = lo;
-  while (lo <= hi) {
-    int mid = (lo + hi) / 2;
-    Layout(text, probe, static_cast<float>(mid), scratch.probe, scratch);
-    if (Fits(scratch.probe, probe)) {
-      best = mid;
-      lo = mid + 1;
-    } else {
-      hi = mid - 1;
+  auto largest = [&](int lo, int hi, auto&& ok) {
+    int found = -1;
+    while (lo <= hi) {
+      int mid = (lo + hi) / 2;
+      Layout(text, probe, static_cast<float>(mid), scratch.probe, scratch);
+      if (ok(scratch.probe)) {
+        found = mid;
+        lo = mid + 1;
+      } else {
+        hi = mid - 1;
+      }
+    }
+    return found;
+  };
+  const int minSize = std::max(1, s.minSize), maxSize = std::max(minSize, s.maxSize);
+  int best = largest(minSize, maxSize, [&](const TextLayout& l) { return Fits(l, probe); });
+  if (best < 0) {
+    best = minSize;
+    // A word that does not fit whole even at the smallest size: smaller type, never a split.
+    Layout(text, probe, static_cast<float>(minSize), scratch.probe, scratch);
+    if (scratch.probe.wordSplit) {
+      const int whole = largest(1, minSize - 1, [](const TextLayout& l) { return !l.wordSplit; });
+      if (whole > 0) best = whole;
     }
   }
   Layout(text, s, static_cast<float>(best), out, scratch);

@@ -65,13 +65,16 @@ struct TextLayout {
   float width = 0.0f;                    // widest line shown
   float height = 0.0f;                   // height of the lines shown
   float fontSizeUsed = 0.0f;
+  bool wordSplit = false;  // a word wider than the rect broke between characters
   // x of the caret before character index i (i = characters.size() is the end) and its line.
   Vector2 CaretPosition(size_t i) const;
   int CaretLine(size_t i) const;
 };
 
 // Lays out text in a rect: words wrap at spaces (a word wider than the rect breaks between
-// characters), "\n" breaks lines, lines sit from the top, aligned per the anchor.
+// characters), "\n" breaks lines, lines sit from the top, aligned per the anchor. Best fit takes
+// the largest size in [minSize, maxSize] that fits without breaking a word; when even minSize
+// breaks one, the largest smaller size that keeps every word whole.
 TextLayout GenerateText(std::string_view text, const TextGenerationSettings& settings);
 
 namespace text_detail {

@@ -139,6 +139,57 @@ TEST_F(TextFixture, AlignmentTruncationAndBestFit) {
   EXPECT_EQ(l.lines.size(), 1u);
 }
 
+// Best fit on the longest French and German button and row labels in rects about as wide as
+// the shipped ones: every line ends at a space or the text's end, at the largest such size.
+TEST_F(TextFixture, BestFitShrinksOrWrapsAtSpacesButNeverSplitsAWord) {
+  struct Case {
+    const char* text;
+    Vector2 box;
+    int minSize, maxSize;
+  };
+  const Case cases[] = {
+      {"Weiterfahren", {260, 90}, 28, 56},       {"Verlassen", {200, 90}, 28, 56},
+      {"Continuer", {190, 90}, 28, 56},          {"Confidentialité", {300, 100}, 24, 48},
+      {"Beschleunigung", {260, 60}, 22, 48},     {"Quitter la course ?", {420, 160}, 30, 64},
+      {"Rennen verlassen?", {360, 160}, 30, 64}, {"Einstellungen", {120, 60}, 30, 60},
+  };
+  for (const Case& c : cases) {
+    auto st = Settings(c.box);
+    st.font = fonts.Get(FontLibrary::Style::Bold);
+    st.bestFit = true;
+    st.wrap = true;
+    st.minSize = c.minSize;
+    st.maxSize = c.maxSize;
+    const TextLayout l = GenerateText(c.text, st);
+    EXPECT_FALSE(l.wordSplit) << c.text;
+    const std::string text = c.text;
+    for (size_t i = 1; i < l.lines.size(); ++i) {
+      const auto at = static_cast<size_t>(l.lines[i].startCharIdx);
+      EXPECT_EQ(text[at - 1], ' ') << c.text << " breaks at " << at;
+    }
+    EXPECT_EQ(l.totalLines, static_cast<int>(l.lines.size())) << c.text << ": nothing cut";
+    // One size larger (within the range) would break a word or not fit.
+    if (l.fontSizeUsed < static_cast<float>(c.maxSize)) {
+      auto bigger = st;
+      bigger.bestFit = false;
+      bigger.fontSize = l.fontSizeUsed + 1;
+      bigger.truncate = true;
+      const TextLayout b = GenerateText(c.text, bigger);
+      EXPECT_TRUE(b.wordSplit || b.totalLines > static_cast<int>(b.lines.size()) || b.height > c.box.y + 0.5f)
+          << c.text << " at " << l.fontSizeUsed + 1;
+    }
+  }
+  // Too long for its rect even at the smallest size: smaller type rather than a split.
+  auto st = Settings({120, 60});
+  st.bestFit = true;
+  st.wrap = true;
+  st.minSize = 30;
+  st.maxSize = 60;
+  const TextLayout l = GenerateText("Einstellungen", st);
+  EXPECT_FALSE(l.wordSplit);
+  EXPECT_LT(l.fontSizeUsed, 30.0f);
+}
+
 // A readout that changes every frame (speed, distance) is laid out again each time: once its
 // buffers have grown, that must not touch the heap, best fit and rich text included.
 TEST_F(TextFixture, LayingOutAChangingReadoutAgainAllocatesNothing) {

@@ -57,7 +57,8 @@ void PlayerMovement::Setup(CharacterSkin* s) {
 }
 
 void PlayerMovement::Go() {
-  currentFuel_ = GetMaxFuel();
+  endCause_ = RaceEndCause::None;
+  currentFuel_ = static_cast<float>(GetMaxFuel());
   canMove_ = true;
   isGrounded_ = wasGrounded = true;
   groundedTimer = coyoteTime;
@@ -81,12 +82,14 @@ void PlayerMovement::Win() {
 }
 
 void PlayerMovement::GameOverWater() {
+  endCause_ = RaceEndCause::Water;
   Stop();
   GetPositionZ();
   onGameOverWater.Invoke();
 }
 
 void PlayerMovement::OutOfFuelGameOver() {
+  endCause_ = RaceEndCause::OutOfFuel;
   Stop();
   GetPositionZ();
   onGameOver.Invoke();
@@ -171,6 +174,7 @@ void PlayerMovement::TakeObstacle(bool gameover) {
   if (gameover) {
     Vibrate(VibrationType::BIG);
     onShakeCam.Invoke(intensityShaleCamObstacle, timeShakeCamObstacleGround);
+    endCause_ = RaceEndCause::Obstacle;
     Stop();
     onForceGameOver.Invoke();
     return;

@@ -22,6 +22,9 @@ class UpgradableController;
 // speed), dragging steers, releasing on the ground jumps; each landing after a real jump is
 // judged from the slope under the rider. The frame update (ground contact, judgement,
 // animation) is driven by Player; the physics step is this component's own.
+// How a race ended for the rider, for the end screen.
+enum class RaceEndCause { None, Water, OutOfFuel, Obstacle };
+
 class PlayerMovement : public eng::Behaviour {
  public:
   // Tuning, in world units, seconds and degrees.
@@ -181,6 +184,7 @@ class PlayerMovement : public eng::Behaviour {
   bool isGrounded() const { return isGrounded_; }
   bool isDiving() const { return isDiving_; }
   float currentFuel() const { return currentFuel_; }
+  RaceEndCause endCause() const { return endCause_; }
   void set_currentFuel(float f) { currentFuel_ = f; }
   int32_t positionZ() const { return positionZ_; }
   float ratioFuel() { return currentFuel_ / GetMaxFuel(); }
@@ -231,6 +235,7 @@ class PlayerMovement : public eng::Behaviour {
   bool IsStranded(float dt);
 
   bool canMove_ = false;
+  RaceEndCause endCause_ = RaceEndCause::None;
   float currentSpeed_ = 0;
   bool isGrounded_ = true;
   bool isDiving_ = false;

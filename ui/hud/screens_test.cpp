@@ -109,17 +109,33 @@ TEST_P(ScreensInAWindow, AMenuARaceALossAndAWinAsAPlayerSeesThem) {
   ASSERT_TRUE(menu->uiUpgradeMenu);
   ASSERT_EQ(menu->uiUpgradeMenu->items().size(), 3u);
   EXPECT_EQ(TextAt(g, "MainMenu/Upgrades/Item0/Name"), "Top speed");
+  // In the speedometer's unit: the statistic 20 is the race panel's 40 km/h.
+  EXPECT_EQ(TextAt(g, "MainMenu/Upgrades/Item0/Value"), "40 km/h");
   EXPECT_EQ(TextAt(g, "Hud/Coins/Value"), "120");
   for (const char* p : {"MainMenu/Header/Title", "MainMenu/Header/Level", "MainMenu/Play", "MainMenu/UpgradePanel",
                         "MainMenu/SettingsButton", "MainMenu/Version", "Hud/Coins"})
     EXPECT_TRUE(Inside(g, p, w, h));
   Shot(g, "menu", w, h);
 
+  // On the desktop, Escape on the menu asks before quitting; staying keeps the game running.
+  Key(g, eng::KeyCode::Escape);
+  auto* exitPopup = g.ui->transform().Find("ConfirmExit")->gameObject().GetComponent<UIConfirmPopup>();
+  ASSERT_NE(exitPopup, nullptr);
+  EXPECT_TRUE(Shown(&exitPopup->gameObject()));
+  EXPECT_EQ(TextAt(g, "ConfirmExit/Panel/Title"), "Quit the game?");
+  g.Frames(20);
+  Tap(g, "ConfirmExit/Panel/Content/Cancel");
+  g.Frames(20);
+  EXPECT_FALSE(Shown(&exitPopup->gameObject()));
+  EXPECT_FALSE(g.world->quitRequested());
+  EXPECT_TRUE(Shown(&menu->gameObject()));
+
   // Buying the first statistic pays 50 coins and shows its next level.
   Tap(g, "MainMenu/Upgrades/Item0/Buy");
   g.Frames(30);
   EXPECT_EQ(g.inventory->GetCurrencies(), 70);
   EXPECT_EQ(TextAt(g, "MainMenu/Upgrades/Item0/Level"), "Lv. 2");
+  EXPECT_EQ(TextAt(g, "MainMenu/Upgrades/Item0/Value"), "44 km/h");
   EXPECT_EQ(TextAt(g, "Hud/Coins/Value"), "70");
 
   // Play: the application starts the race and the race screen replaces the menu.
@@ -149,6 +165,11 @@ TEST_P(ScreensInAWindow, AMenuARaceALossAndAWinAsAPlayerSeesThem) {
   EXPECT_TRUE(Shown(&confirm->gameObject()));
   EXPECT_EQ(eng::Time::timeScale(), 0.0f);
   g.Frames(20);
+  for (const char* label : {"ConfirmQuit/Panel/Content/Cancel/Label", "ConfirmQuit/Panel/Content/Confirm/Label"}) {
+    auto* t = g.Find<eng::Text>(label);
+    ASSERT_NE(t, nullptr) << label;
+    EXPECT_EQ(t->layout().lines.size(), 1u) << t->text << " fits one line";
+  }
   Tap(g, "ConfirmQuit/Panel/Content/Cancel");
   EXPECT_EQ(eng::Time::timeScale(), 1.0f);
   g.Frames(20);
@@ -159,9 +180,10 @@ TEST_P(ScreensInAWindow, AMenuARaceALossAndAWinAsAPlayerSeesThem) {
   const int64_t before = g.inventory->GetCurrencies();
   const int32_t pay = g.core->CurrentPlayer()->GetCurrencyGameOver();
   EXPECT_GT(pay, 0);
-  g.core->DebugLose();
-  g.Frames(60);
+  g.Movement()->GameOverWater();  // the rider falls into the water
+  g.Frames(90);
   ASSERT_TRUE(Shown(&over->gameObject()));
+  EXPECT_EQ(TextAt(g, "GameOver/Panel/Reason"), "You fell into the water");
   EXPECT_FALSE(Shown(&race->gameObject()));
   EXPECT_FALSE(g.ui->transform().Find("GameOver/Panel/Badges/Complete")->gameObject().activeSelf());
   for (const char* p : {"GameOver/Panel", "GameOver/Panel/Collect", "GameOver/Panel/Title"})
@@ -183,6 +205,7 @@ TEST_P(ScreensInAWindow, AMenuARaceALossAndAWinAsAPlayerSeesThem) {
   g.core->CurrentPlayer()->WinTrigger();
   g.Frames(60);
   ASSERT_TRUE(Shown(&victory->gameObject()));
+  EXPECT_FALSE(g.ui->transform().Find("Victory/Panel/Reason")->gameObject().activeSelf()) << "a won race has no cause";
   EXPECT_TRUE(g.ui->transform().Find("Victory/Panel/Badges/Complete")->gameObject().activeSelf());
   EXPECT_TRUE(g.ui->transform().Find("Victory/Panel/Badges/Best")->gameObject().activeSelf());
   for (const char* p : {"Victory/Panel", "Victory/Panel/Collect", "Victory/Panel/Badges"})
@@ -217,6 +240,18 @@ TEST_P(ScreensInAWindow, SettingsSwitchesShowTheirStateBeforeAndAfterARelaunch) 
   EXPECT_TRUE(offShown(g, "Music")) << "saved off, shown off after the relaunch";
   EXPECT_FALSE(offShown(g, "Sound"));
   EXPECT_FALSE(offShown(g, "Vibration"));
+}
+
+// Yes to the menu's quit question ends the game's loop, as closing the window does.
+TEST_P(ScreensInAWindow, EscapeOnTheMenuThenQuitEndsTheGame) {
+  auto [w, h] = GetParam();
+  Game g(dir.path(), content, w, h);
+  g.Frames(30);
+  Key(g, eng::KeyCode::Escape);
+  g.Frames(20);
+  EXPECT_FALSE(g.world->quitRequested());
+  Tap(g, "ConfirmExit/Panel/Content/Confirm");
+  EXPECT_TRUE(g.world->quitRequested());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreensInAWindow,

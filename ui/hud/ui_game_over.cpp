@@ -10,7 +10,22 @@ RaceEndFigures ReadRaceEndFigures(AppController* app) {
   if (::Player* p = core->CurrentPlayer()) {
     f.currency = p->GetCurrencyGameOver();
     f.income = p->GetIncomeValue();
-    if (PlayerMovement* m = p->playerMovement.get()) f.distance = m->positionZ();
+    if (PlayerMovement* m = p->playerMovement.get()) {
+      f.distance = m->positionZ();
+      switch (m->endCause()) {
+        case RaceEndCause::Water:
+          f.reasonKey = "end_reason_water";
+          break;
+        case RaceEndCause::OutOfFuel:
+          f.reasonKey = "end_reason_fuel";
+          break;
+        case RaceEndCause::Obstacle:
+          f.reasonKey = "end_reason_obstacle";
+          break;
+        case RaceEndCause::None:
+          break;
+      }
+    }
   }
   return f;
 }
@@ -18,6 +33,7 @@ RaceEndFigures ReadRaceEndFigures(AppController* app) {
 void UIGameOver::Show() {
   UIMenu::Show();
   const RaceEndFigures f = ReadRaceEndFigures(appController);
+  if (UIScreenEnd* s = screenEnd.get()) s->ShowReason(f.reasonKey);
   if (UIScreenEnd* s = screenEnd.get())
     s->Show(false, f.newBest, f.currency, f.income, f.distance, [self = eng::ObjectRef<UIGameOver>(this)] {
       if (self) self->Quit();

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/reflect_refs.h"
 #include "ui/hud/ui_screen_end.h"
 #include "ui/root/ui_menu.h"
@@ -27,5 +29,6 @@ struct RaceEndFigures {
   int64_t currency = 0;
   float income = 0.0f;
   int64_t distance = 0;
+  std::string reasonKey;  // localisation key of how the race ended; empty when won or unknown
 };
 RaceEndFigures ReadRaceEndFigures(AppController* app);

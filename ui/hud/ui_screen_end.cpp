@@ -5,6 +5,7 @@
 
 #include "app/controller/app_controller.h"
 #include "engine/core/game_object.h"
+#include "toolkit/localization/localization_manager.h"
 
 void UIScreenEnd::Awake() {
   if (eng::Button* b = buttonClaim.get()) b->onClick += eng::Bind(this, &UIScreenEnd::ClickCollect);
@@ -12,6 +13,15 @@ void UIScreenEnd::Awake() {
 
 void UIScreenEnd::OnDestroy() {
   if (eng::Button* b = buttonClaim.get()) b->onClick -= eng::Bind(this, &UIScreenEnd::ClickCollect);
+}
+
+void UIScreenEnd::ShowReason(const std::string& key) {
+  Ovix::MoxaToolkit::UI::TextWrapper* t = reason.get();
+  if (!t) return;
+  t->gameObject().SetActive(!key.empty());
+  if (key.empty()) return;
+  const auto* loc = Ovix::MoxaToolkit::Localization::LocalizationManager::Instance();
+  t->set_text(loc ? loc->Localize(key) : key);
 }
 
 void UIScreenEnd::Show(bool endLevel, bool best, int64_t currencyWin, float multIncome, int64_t distance,

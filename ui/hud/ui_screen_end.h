@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/core/reflect_refs.h"
 #include "engine/core/routine.h"
@@ -21,6 +22,8 @@ class UIScreenEnd : public eng::Behaviour {
   eng::ObjectRef<Ovix::MoxaToolkit::UI::TextWrapper> incomMult;
   eng::ObjectRef<Ovix::MoxaToolkit::UI::UIIncrementableCounter> currencyWinButton;
   eng::ObjectRef<eng::Button> buttonClaim;
+  // Says how a lost race ended (optional; hidden when there is nothing to say).
+  eng::ObjectRef<Ovix::MoxaToolkit::UI::TextWrapper> reason;
   float collectDuration = 0.4f;
 
   template <class V>
@@ -32,6 +35,7 @@ class UIScreenEnd : public eng::Behaviour {
     v("incomMult", incomMult);
     v("currencyWinButton", currencyWinButton);
     v("buttonClaim", buttonClaim);
+    v("reason", reason);
     v("collectDuration", collectDuration);
   }
 
@@ -39,6 +43,8 @@ class UIScreenEnd : public eng::Behaviour {
   void Show(bool endLevel, bool bestScore, int64_t currencyWin, float multIncome, int64_t distance,
             std::function<void()> function);
   void ClickCollect();
+  // Shows the localised text of `key` as the way the race ended; an empty key hides it.
+  void ShowReason(const std::string& key);
 
   void Awake() override;
   void OnDestroy() override;

@@ -6,6 +6,7 @@
 void UIVictory::Show() {
   UIMenu::Show();
   const RaceEndFigures f = ReadRaceEndFigures(appController);
+  if (UIScreenEnd* s = screenEnd.get()) s->ShowReason("");
   if (UIScreenEnd* s = screenEnd.get())
     s->Show(true, true, f.currency, f.income, f.distance, [self = eng::ObjectRef<UIVictory>(this)] {
       if (self) self->Quit();

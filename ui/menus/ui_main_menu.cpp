@@ -3,6 +3,8 @@
 #include "app/controller/app_controller.h"
 #include "app/controller/version_data.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/platform/platform.h"
 #include "ui/menus/zindle_of.h"
 
 void UIMainMenu::Awake() {
@@ -28,6 +30,14 @@ eng::Routine UIMainMenu::TellInteractable() {
 }
 
 void UIMainMenu::OnSetup() {}
+
+bool UIMainMenu::OnBack() {
+  UIConfirmPopup* popup = quitConfirmPopup.get();
+  if (!popup || eng::Platform::isMobilePlatform()) return UIMenu::OnBack();
+  if (popup->gameObject().activeInHierarchy()) return false;
+  popup->Show([] { eng::World::Get().RequestQuit(); }, [] {});
+  return true;
+}
 
 void UIMainMenu::Update() {
   AppController* app = appController;

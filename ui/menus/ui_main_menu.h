@@ -3,6 +3,7 @@
 #include "engine/core/reflect_refs.h"
 #include "engine/core/routine.h"
 #include "engine/ui/button.h"
+#include "ui/menus/ui_confirm_popup.h"
 #include "ui/menus/ui_settings.h"
 #include "ui/menus/ui_upgrade_menu.h"
 #include "ui/root/ui_menu.h"
@@ -19,6 +20,8 @@ class UIMainMenu : public UIMenu {
   eng::ObjectRef<UIUpgradeMenu> uiUpgradeMenu;
   bool hasCrossPromo = false;
   eng::ObjectRef<UISettings> settings;
+  // Asks before the back key (Escape) leaves the game, on the desktop (optional).
+  eng::ObjectRef<UIConfirmPopup> quitConfirmPopup;
   // The buttons the template binds to StartGame and OpenSettings.
   eng::ObjectRef<eng::Button> playButton;
   eng::ObjectRef<eng::Button> settingsButton;
@@ -35,6 +38,7 @@ class UIMainMenu : public UIMenu {
     v("settings", settings);
     v("playButton", playButton);
     v("settingsButton", settingsButton);
+    v("quitConfirmPopup", quitConfirmPopup);
   }
 
   bool firstShow() const { return firstShow_; }
@@ -50,6 +54,9 @@ class UIMainMenu : public UIMenu {
   void OnDestroy() override;
   // Follows the selected level while shown (a level picked after the menu opened).
   void Update() override;
+  // On the desktop the back key asks whether to quit; yes ends the game's loop as closing the
+  // window does (what is saved stays saved).
+  bool OnBack() override;
 
  private:
   eng::Routine TellInteractable();

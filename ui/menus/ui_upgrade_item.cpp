@@ -1,5 +1,7 @@
 #include "ui/menus/ui_upgrade_item.h"
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "profile/upgrades/upgradable_controller.h"
 #include "toolkit/localization/localization_manager.h"
@@ -53,7 +55,13 @@ void UIUpgradeItem::Refresh() {
   if (auto* t = levelText.get()) t->set_text(Localized("upgrade_level", std::to_string(h.levelIdx + 1)));
   if (auto* t = valueText.get()) {
     const std::string& key = stat->listStats.empty() ? stat->typeId : stat->listStats.front().name;
-    t->set_text(stat->formaValueButton.empty() ? std::string() : h.GetFormattedValue(key));
+    if (stat->typeId == speedStatId && h.GetStatValue(key)) {
+      const auto shown = static_cast<int64_t>(std::lround(*h.GetStatValue(key) * speedRatio));
+      const LocalizationManager* l = LocalizationManager::Instance();
+      t->set_text(std::to_string(shown) + " " + (l ? l->Localize(speedUnitKey) : speedUnitKey));
+    } else {
+      t->set_text(stat->formaValueButton.empty() ? std::string() : h.GetFormattedValue(key));
+    }
   }
   const bool atMax = up->IsAtMax(h);
   if (auto* c = costCounter.get()) {

@@ -21,6 +21,11 @@ class UIUpgradeItem : public eng::Behaviour {
   eng::ObjectRef<Ovix::MoxaToolkit::UI::UIIncrementableCounter> costCounter;
   eng::ObjectRef<Ovix::MoxaToolkit::UI::TextWrapper> maxText;
   eng::ObjectRef<eng::Button> buyButton;
+  // The speed statistic reads in the speedometer's unit: its value times speedRatio (the race
+  // panel's ratioMulti), then the unit's localised name.
+  std::string speedStatId = "maxSpeed";
+  float speedRatio = 2.0f;
+  std::string speedUnitKey = "hud_speed_unit";
 
   template <class V>
   void Reflect(V& v) {
@@ -31,6 +36,9 @@ class UIUpgradeItem : public eng::Behaviour {
     v("costCounter", costCounter);
     v("maxText", maxText);
     v("buyButton", buyButton);
+    v("speedStatId", speedStatId);
+    v("speedRatio", speedRatio);
+    v("speedUnitKey", speedUnitKey);
   }
 
   void Setup(UIUpgradeMenu* menu, UpgradableController* upgrades, size_t handlerIdx);
