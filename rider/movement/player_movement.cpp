@@ -380,7 +380,15 @@ void PlayerMovement::RotatePlayer(float dt) {
 }
 
 void PlayerMovement::ApplyGravity() {
-  if (!isGrounded_ && rb) rb->AddForce(eng::Physics::gravity() * gravityMultiplier, eng::ForceMode::Acceleration);
+  if (!rb) return;
+  if (!isGrounded_) rb->AddForce(eng::Physics::gravity() * gravityMultiplier, eng::ForceMode::Acceleration);
+  if (maxFallSpeed > 0) {
+    eng::Vector3 v = rb->velocity();
+    if (v.y < -maxFallSpeed) {
+      v.y = -maxFallSpeed;
+      rb->set_velocity(v);
+    }
+  }
 }
 
 void PlayerMovement::UpdateConsumeFuel(float dt) {

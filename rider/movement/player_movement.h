@@ -72,6 +72,9 @@ class PlayerMovement : public eng::Behaviour {
   // less than strandedDistance, has lost as an empty tank would.
   float strandedTime = 3;
   float strandedDistance = 1;
+  // Terminal fall speed (u/s). A physics step (0.01 s) must move the body less than its
+  // collider's radius, or a hard landing passes through the thin ground: 40 u/s is 0.4 u a step.
+  float maxFallSpeed = 40;
 
   template <class V>
   void Reflect(V& v) {
@@ -118,6 +121,7 @@ class PlayerMovement : public eng::Behaviour {
     v("maxAirTilt", maxAirTilt);
     v("strandedTime", strandedTime);
     v("strandedDistance", strandedDistance);
+    v("maxFallSpeed", maxFallSpeed);
   }
 
   // Callbacks.
