@@ -228,6 +228,7 @@ RaceBot::Landing RaceBot::Fly(const PlayerMovement& m, const eng::Vector3& pos, 
     v += (g + (dive && high ? -m.diveForce : 0.0f)) * kDt;
     y += v * kDt;
     out.time += kDt;
+    out.at = s;
     if (y <= ground + 0.15f) {
       if (!p.seen) return out;  // the water, or a gap
       out.onGround = true;
@@ -414,6 +415,11 @@ void RaceBot::Drive(PlayerMovement& m) {
       }
       if (fuel < jump && progress > 0.5f) wantDive = true;  // the last drops, spent while flying
     }
+    // Coming down on a gap's lip leaves no ground to jump from: come down earlier.
+    const float lip = sight_.seenAhead();
+    if (glide.onGround && dive.onGround && lip - glide.at < speed * 0.25f + 2.0f && dive.at < glide.at - 2.0f &&
+        lip - dive.at > 2.0f)
+      wantDive = true;
     if (diveIntoGap) wantDive = false;
   }
   // Holding up high pushes down; with an empty tank that costs nothing, with fuel a little.

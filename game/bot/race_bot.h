@@ -53,6 +53,7 @@ class RaceBot : public eng::Behaviour {
     bool perfect = false;
     bool bad = false;
     float time = 0;
+    float at = 0;  // metres ahead along the piste
   };
 
   void OnMenu();
