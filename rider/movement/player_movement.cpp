@@ -381,7 +381,9 @@ void PlayerMovement::RotatePlayer(float dt) {
 
 void PlayerMovement::ApplyGravity() {
   if (!rb) return;
-  if (!isGrounded_) rb->AddForce(eng::Physics::gravity() * gravityMultiplier, eng::ForceMode::Acceleration);
+  if (isGrounded_) return;
+  rb->AddForce(eng::Physics::gravity() * gravityMultiplier, eng::ForceMode::Acceleration);
+  // In the air only: on the ground the body follows the slope, whatever its vertical speed.
   if (maxFallSpeed > 0) {
     eng::Vector3 v = rb->velocity();
     if (v.y < -maxFallSpeed) {
