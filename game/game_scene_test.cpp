@@ -17,6 +17,7 @@
 #include "engine/input/input_system.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/serial/resources.h"
 #include "engine/testing/alloc_counter.h"
 #include "engine/testing/temp_dir.h"
@@ -27,6 +28,7 @@
 #include "match/core_controller.h"
 #include "profile/upgrades/upgradable_controller.h"
 #include "rider/skin/character_skin.h"
+#include "toolkit/camera_rig/virtual_camera.h"
 #include "toolkit/fx/fx.h"
 #include "ui/menus/ui_confirm_popup.h"
 #include "ui/root/ui_root_controller.h"
@@ -265,6 +267,41 @@ struct GameSoundTest : GameSceneTest {
 TEST_F(GameSoundTest, WithSoundOnTheRaceIsHeard) { EXPECT_GT(RacePeak(true), 0.1f); }
 
 TEST_F(GameSoundTest, SoundOffSilencesTheRace) { EXPECT_EQ(RacePeak(false), 0.0f); }
+
+// Flat out in a boost the view widens but stays comfortable, and speed lines stream past; at
+// rest the view narrows back and the lines stop.
+TEST_F(GameSceneTest, TheRaceViewWidensWithSpeedWithinAComfortableRangeAndShowsSpeedLines) {
+  Tick(2);
+  scene.app->Go(scene.app->selectedPlayerLevel);
+  Tick(10);
+  ASSERT_TRUE(In(scene.core->GS_STARTED));
+  PlayerMovement* m = scene.core->CurrentPlayer()->playerMovement.get();
+  eng::Transform* root = scene.core->transform().root();
+  eng::Transform* camNode = root->Find("RaceCam");
+  eng::Transform* linesNode = root->Find("Camera/SpeedLines");
+  ASSERT_TRUE(camNode && linesNode) << root->gameObject().name();
+  auto* raceCam = camNode->gameObject().GetComponent<Ovix::MoxaToolkit::CameraRig::VirtualCamera>();
+  auto* lines = linesNode->gameObject().GetComponent<eng::ParticleSystem>();
+  ASSERT_TRUE(raceCam && lines);
+  EXPECT_FALSE(lines->isPlaying());
+  float widest = 0;
+  for (int i = 0; i < 180; ++i) {
+    m->set_currentSpeed(m->GetMaxSpeedGlobal());
+    m->InpulseBoostPerfectPlayer();
+    Tick(1);
+    widest = std::max(widest, raceCam->fieldOfView);
+  }
+  EXPECT_GT(widest, 75.0f);
+  EXPECT_LE(widest, 85.0f);
+  EXPECT_TRUE(lines->isPlaying());
+  m->isBoostPerfectActive = false;
+  for (int i = 0; i < 120; ++i) {
+    m->set_currentSpeed(0);
+    Tick(1);
+  }
+  EXPECT_NEAR(raceCam->fieldOfView, 60.0f, 1.0f);
+  EXPECT_FALSE(lines->isPlaying());
+}
 
 TEST_F(GameSceneTest, LosingTheWindowPausesTheGameAndComingBackResumesIt) {
   auto* pause = eng::GameObject::Create("FocusPause")->AddComponent<FocusPause>();

@@ -106,6 +106,7 @@ void CamController::UpdateFOV(float speed, bool inBoost, bool force) {
   if (!virtualCameraGame) return;
   const float r = SpeedRatio(speed);
   float target = baseFOV + r * (maxFOV + maxFOVAdd - baseFOV) + (inBoost ? inBoostAddFov : 0.0f);
+  target = std::min(target, maxFOVClamp);
   if (!force) {
     const float k = std::clamp((inBoost ? boostFOVSpeed : fovLerpSpeed) * eng::Time::deltaTime(), 0.0f, 1.0f);
     const float current = virtualCameraGame->fieldOfView;

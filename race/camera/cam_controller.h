@@ -29,6 +29,9 @@ class CamController : public eng::Behaviour {
   float maxFOV = 80;
   float maxFOVAdd = 30;
   float inBoostAddFov = 20;
+  // However the speed and boost terms add up, the view stays at or under this (the game scene
+  // keeps it near 85 degrees: wider, a phone's picture swims). 180: no limit.
+  float maxFOVClamp = 180;
   float minSpeedToParticleSpeedOnlyBoost = 40;
   std::vector<eng::ObjectRef<eng::ParticleSystem>> particleSpeedOnlyBoost;
   std::vector<eng::ObjectRef<Ovix::MoxaToolkit::FX>> particleSpeedOnlyBoostAlways;
@@ -53,6 +56,7 @@ class CamController : public eng::Behaviour {
     v("maxFOV", maxFOV);
     v("maxFOVAdd", maxFOVAdd);
     v("inBoostAddFov", inBoostAddFov);
+    v("maxFOVClamp", maxFOVClamp);
     v("minSpeedToParticleSpeedOnlyBoost", minSpeedToParticleSpeedOnlyBoost);
     v("particleSpeedOnlyBoost", particleSpeedOnlyBoost);
     v("particleSpeedOnlyBoostAlways", particleSpeedOnlyBoostAlways);
