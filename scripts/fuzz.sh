@@ -26,8 +26,10 @@ for tool in "$cc" "$cxx"; do
 done
 
 # Everything linked into the fuzz programs carries coverage, ASan and UBSan (float-cast-overflow
-# included: a double too large for an int field is the classic loader bug).
-flags="-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer -g"
+# included: a double too large for an int field is the classic loader bug). Not UBSan's
+# "function" check: clang 14 cannot assemble its prologue data in some template functions
+# ("Cannot represent a difference across sections").
+flags="-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize=function -fno-sanitize-recover=all -fno-omit-frame-pointer -g"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \

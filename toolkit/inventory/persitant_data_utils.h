@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,6 @@ class PersitantDataUtils {
   static bool LoadData(const std::string& subPath, T& obj, LoadFailure* failure = nullptr) {
     return LoadFromPath(GetFullPersitantPath(subPath), obj, failure);
   }
-  //
   // Member by member: a member of the wrong type or out of range (an inventory: an entry) keeps
   // obj's value and is listed in failure->repaired; the rest of the record still loads. Only a
   // file that is missing, unreadable, too big, not JSON or not an object fails as a whole.
@@ -67,6 +67,13 @@ class PersitantDataUtils {
     for (auto it = json.begin(); it != json.end(); ++it)
       if (std::find(loader.names.begin(), loader.names.end(), it.key()) == loader.names.end())
         eng::Debug::LogWarning(fullPath + ": unknown field \"" + it.key() + "\" ignored");
+    if constexpr (eng::HasSerializationHooks<T>) {
+      try {
+        obj.OnAfterDeserialize();
+      } catch (const std::exception& e) {
+        f.repaired.push_back(std::string(e.what()) + " (the record is read as it is)");
+      }
+    }
     if constexpr (SanitizableRecord<T>) obj.Sanitize(f.repaired);
     return true;
   }
