@@ -5,7 +5,9 @@
 #include "engine/animation/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/reflect_refs.h"
+#include "toolkit/localization/localization_manager.h"
 #include "ui/widgets/big_number_formatter.h"
+#include "ui/widgets/number_separators.h"
 #include "ui/widgets/text_wrapper.h"
 
 namespace Ovix::MoxaToolkit::UI {
@@ -47,6 +49,7 @@ class UIIncrementableCounter : public eng::Behaviour {
   void Refresh() { Show(currentValue_, true); }
 
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void Show(int64_t value, bool force = false);
@@ -55,7 +58,12 @@ class UIIncrementableCounter : public eng::Behaviour {
   float lastTargetChangeTime_ = 0.0f;
   int64_t lastTargetChangeValue_ = 0;
   bool written_ = false;
-  std::string number_, line_;  // reused buffers
+  std::string number_, line_, localNumber_;  // reused buffers
+  // Separators of the current language, read again after a language change.
+  void ForgetSeparators() { separatorsValid_ = false; }
+  bool separatorsValid_ = false;
+  eng::ObjectRef<Localization::LocalizationManager> separatorsSource_;
+  NumberSeparators separators_;
 };
 
 }  // namespace Ovix::MoxaToolkit::UI
