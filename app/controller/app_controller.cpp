@@ -1,5 +1,6 @@
 #include "app/controller/app_controller.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "app/controller/version_data.h"
@@ -145,8 +146,22 @@ void AppController::OnGameOver() {
   Save();
 }
 
+void AppController::RegisterLevelStars() {
+  SavedDataController* s = savedDataController.get();
+  const CoreController* core = coreGame.get();
+  if (!s || !core || core->CurrentLevelIdx() < 0) return;
+  const int64_t score = core->scoreController ? core->scoreController->Score() : 0;
+  const int32_t stars = core->starsManager ? core->starsManager->GetStarsCount(score) : 0;
+  auto& levels = s->SavedData().levelsData;
+  const auto idx = static_cast<size_t>(core->CurrentLevelIdx());
+  if (levels.size() <= idx) levels.resize(idx + 1);
+  levels[idx].starsCount = std::max(levels[idx].starsCount, stars);
+  levels[idx].score = std::max(levels[idx].score, score);
+}
+
 void AppController::OnGameEnded() {
   RegisterBestDistance();
+  RegisterLevelStars();
   if (SavedDataController* s = savedDataController.get(); s && selectedPlayerLevel == GetPlayerLevel()) {
     SavedData& d = s->SavedData();
     d.bestScoreDist = 0;

@@ -102,6 +102,8 @@ class AppController : public eng::Behaviour {
   void OnGameEnded();
   void OnWarmup();
   void RegisterBestDistance();
+  // The stars and score of the level just won, kept at their best in its saved level data.
+  void RegisterLevelStars();
   void ResetSkinUpgrades();
   void SetupSkinLevel();
   const UpgradableWithSkin* SkinSetOf(int64_t level) const;

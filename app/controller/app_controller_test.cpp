@@ -146,6 +146,7 @@ struct Game {
       sp->AddComponent<SpawnPos>()->teamIdx = 0;
     }
     if (finish >= 0) {
+      s->starsRatios = {0.3f, 0.6f, 0.9f};  // the last section holds the level's thresholds
       auto* f = eng::GameObject::Create("Finish", &t->transform());
       f->transform().set_localPosition({0, 0, finish});
       s->FinishLinePosition = &f->transform();
@@ -279,6 +280,33 @@ TEST_F(AppControllerTest, TheBestDistanceOnlyGrowsAndALowerLevelWinDoesNotAdvanc
   EXPECT_EQ(g.app->selectedPlayerLevel, 0);
   EXPECT_GT(g.Data().bestScoreDist, first);
   EXPECT_EQ(g.cleared, 1);
+}
+
+// A won level keeps its best stars and score in the saved record, across a relaunch; a weaker
+// win of the same level does not lower them.
+TEST_F(AppControllerTest, AWonLevelKeepsItsBestStarsInTheSavedRecord) {
+  int32_t stars = 0;
+  {
+    Game g(dir.path(), content);
+    g.app->Go(0);
+    g.core->scoreController->IncScore(g.core->starsManager->GetMaxScore());
+    stars = g.core->starsManager->GetStarsCount(g.core->scoreController->Score());
+    g.RunRace();
+    ASSERT_TRUE(g.In(g.core->GS_WON));
+    ASSERT_EQ(g.Data().levelsData.size(), 1u);
+    EXPECT_EQ(g.Data().levelsData[0].starsCount, stars);
+    EXPECT_EQ(g.app->GetLevelsStarsCount(0), stars);
+    g.app->Quit();
+    g.app->SetLevel(0);
+    g.app->Go(0);
+    g.RunRace();  // no score this time
+    ASSERT_TRUE(g.In(g.core->GS_WON));
+    EXPECT_EQ(g.app->GetLevelsStarsCount(0), stars);
+    ASSERT_TRUE(g.saved->Flush());
+  }
+  Game next(dir.path(), content);
+  EXPECT_EQ(next.app->GetLevelsStarsCount(0), stars);
+  EXPECT_GT(stars, 0);
 }
 
 TEST_F(AppControllerTest, ResetDataClearsTheRecordAndTheKeyValueStore) {

@@ -254,6 +254,25 @@ TEST_P(ScreensInAWindow, EscapeOnTheMenuThenQuitEndsTheGame) {
   EXPECT_TRUE(g.world->quitRequested());
 }
 
+// The menu shows the stars kept for the level its play button starts.
+TEST_P(ScreensInAWindow, TheMenuShowsTheStarsKeptForItsLevel) {
+  auto [w, h] = GetParam();
+  Game g(dir.path(), content, w, h);
+  g.app->savedDataController->SavedData().levelsData = {{.score = 12, .starsCount = 2}};
+  auto* menu = g.ui->transform().Find("MainMenu")->gameObject().GetComponent<UIMainMenu>();
+  g.Frames(10);
+  menu->Show();
+  g.Frames(10);
+  ASSERT_TRUE(menu->levelStars);
+  const auto& stars = menu->levelStars->stars;
+  ASSERT_EQ(stars.size(), 3u);
+  EXPECT_TRUE(stars[0]->On());
+  EXPECT_TRUE(stars[1]->On());
+  EXPECT_FALSE(stars[2]->On());
+  EXPECT_TRUE(Inside(g, "MainMenu/Header/Stars", w, h));
+  Shot(g, "menu_stars", w, h);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreensInAWindow,
                          ::testing::Values(std::pair<int, int>{540, 960}, std::pair<int, int>{1280, 720}),
                          [](const auto& info) {

@@ -6,6 +6,7 @@
 #include "app/controller/app_controller.h"
 #include "engine/core/game_object.h"
 #include "toolkit/localization/localization_manager.h"
+#include "ui/widgets/number_separators.h"
 
 void UIScreenEnd::Awake() {
   if (eng::Button* b = buttonClaim.get()) b->onClick += eng::Bind(this, &UIScreenEnd::ClickCollect);
@@ -41,7 +42,9 @@ void UIScreenEnd::Show(bool endLevel, bool best, int64_t currencyWin, float mult
   if (auto* t = incomMult.get()) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "x%.1f", static_cast<double>(multIncome));
-    t->set_text(buf);
+    std::string shown;
+    Ovix::MoxaToolkit::UI::NumberSeparators::Current().Apply(buf, shown);  // x1,5 in French
+    t->set_text(shown);
   }
 }
 

@@ -42,7 +42,10 @@ bool UIMainMenu::OnBack() {
 void UIMainMenu::Update() {
   AppController* app = appController;
   auto* c = level.get();
-  if (app && c && c->targetValue() != app->GetSelectedLevel() + 1) c->Init(app->GetSelectedLevel() + 1);
+  if (app && c && c->targetValue() != app->GetSelectedLevel() + 1) {
+    c->Init(app->GetSelectedLevel() + 1);
+    if (UIStarsScores* st = levelStars.get()) st->ShowForLevel(*app, static_cast<int>(app->GetSelectedLevel()), false);
+  }
 }
 
 void UIMainMenu::Show() {
@@ -54,6 +57,7 @@ void UIMainMenu::Show() {
     if (auto* c = bestScore.get()) c->Init(app->GetBestScore());
     // The level the play button starts, shown from 1.
     if (auto* c = level.get()) c->Init(app->GetSelectedLevel() + 1);
+    if (UIStarsScores* st = levelStars.get()) st->ShowForLevel(*app, static_cast<int>(app->GetSelectedLevel()), false);
     if (auto* u = uiUpgradeMenu.get()) u->Setup(app->savedDataController.get(), app->upgradableController.get());
   }
   if (IZindle* z = ZindleOf(app)) {

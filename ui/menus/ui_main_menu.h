@@ -7,6 +7,7 @@
 #include "ui/menus/ui_settings.h"
 #include "ui/menus/ui_upgrade_menu.h"
 #include "ui/root/ui_menu.h"
+#include "ui/widgets/stars/ui_stars_scores.h"
 #include "ui/widgets/text_wrapper.h"
 #include "ui/widgets/ui_incrementable_counter.h"
 
@@ -22,6 +23,8 @@ class UIMainMenu : public UIMenu {
   eng::ObjectRef<UISettings> settings;
   // Asks before the back key (Escape) leaves the game, on the desktop (optional).
   eng::ObjectRef<UIConfirmPopup> quitConfirmPopup;
+  // The stars earned on the level the play button starts (optional).
+  eng::ObjectRef<UIStarsScores> levelStars;
   // The buttons the template binds to StartGame and OpenSettings.
   eng::ObjectRef<eng::Button> playButton;
   eng::ObjectRef<eng::Button> settingsButton;
@@ -39,6 +42,7 @@ class UIMainMenu : public UIMenu {
     v("playButton", playButton);
     v("settingsButton", settingsButton);
     v("quitConfirmPopup", quitConfirmPopup);
+    v("levelStars", levelStars);
   }
 
   bool firstShow() const { return firstShow_; }

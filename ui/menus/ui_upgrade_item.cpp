@@ -6,6 +6,7 @@
 #include "profile/upgrades/upgradable_controller.h"
 #include "toolkit/localization/localization_manager.h"
 #include "ui/menus/ui_upgrade_menu.h"
+#include "ui/widgets/number_separators.h"
 
 using Ovix::MoxaToolkit::Localization::LocalizationManager;
 
@@ -60,7 +61,10 @@ void UIUpgradeItem::Refresh() {
       const LocalizationManager* l = LocalizationManager::Instance();
       t->set_text(std::to_string(shown) + " " + (l ? l->Localize(speedUnitKey) : speedUnitKey));
     } else {
-      t->set_text(stat->formaValueButton.empty() ? std::string() : h.GetFormattedValue(key));
+      std::string shown;
+      if (!stat->formaValueButton.empty())
+        Ovix::MoxaToolkit::UI::NumberSeparators::Current().Apply(h.GetFormattedValue(key), shown);
+      t->set_text(shown);
     }
   }
   const bool atMax = up->IsAtMax(h);

@@ -57,6 +57,7 @@ void UIIncrementableCounter::OnDisable() {
 
 void UIIncrementableCounter::OnLanguageChanged() {
   formatResolved_ = false;
+  separatorsValid_ = false;  // whichever of the two handlers runs first
   if (written_ && localized) Show(currentValue_, true);
 }
 
@@ -69,6 +70,11 @@ void UIIncrementableCounter::ResolveFormat() {
     format_ = loc->Localize(strFormat);
   else
     format_.assign(strFormat);
+}
+
+void UIIncrementableCounter::OnDestroy() {
+  if (auto* loc = separatorsSource_.get())
+    loc->OnLangChanged -= eng::Bind(this, &UIIncrementableCounter::ForgetSeparators);
 }
 
 void UIIncrementableCounter::Update() {
@@ -95,6 +101,23 @@ void UIIncrementableCounter::Show(int64_t value, bool force) {
     BigNumberFormatter::FormatNumber(static_cast<double>(value), big->args, number_);
   else
     BigNumberFormatter::FormatInteger(value, number_);
+  // Thousands separators and decimal marks as the language writes them.
+  if (number_.find_first_of(",.") != std::string::npos) {
+    auto* loc = Localization::LocalizationManager::Instance();
+    if (loc != separatorsSource_.get()) {
+      if (auto* old = separatorsSource_.get())
+        old->OnLangChanged -= eng::Bind(this, &UIIncrementableCounter::ForgetSeparators);
+      if (loc) loc->OnLangChanged += eng::Bind(this, &UIIncrementableCounter::ForgetSeparators);
+      separatorsSource_.Reset(loc);
+      separatorsValid_ = false;
+    }
+    if (!separatorsValid_) {
+      separators_ = NumberSeparators::Of(loc ? loc->CurrentLocale() : nullptr);
+      separatorsValid_ = true;
+    }
+    separators_.Apply(number_, localNumber_);
+    number_.swap(localNumber_);
+  }
   TextWrapper* out = text.get();
   if (!out) return;
   if (strFormat.empty()) {

@@ -5,7 +5,9 @@
 #include "engine/animation/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/reflect_refs.h"
+#include "toolkit/localization/localization_manager.h"
 #include "ui/widgets/big_number_formatter.h"
+#include "ui/widgets/number_separators.h"
 #include "ui/widgets/text_wrapper.h"
 
 namespace Ovix::MoxaToolkit::UI {
@@ -49,6 +51,7 @@ class UIIncrementableCounter : public eng::Behaviour {
   void OnDisable() override;
 
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void Show(int64_t value, bool force = false);
@@ -63,8 +66,13 @@ class UIIncrementableCounter : public eng::Behaviour {
   bool written_ = false;
   bool formatResolved_ = false;
   bool resolvedLocalized_ = false;
-  std::string resolvedFrom_, format_;  // strFormat as last resolved, and what it gave
-  std::string number_, line_;          // reused buffers
+  std::string resolvedFrom_, format_;        // strFormat as last resolved, and what it gave
+  std::string number_, line_, localNumber_;  // reused buffers
+  // Separators of the current language, read again after a language change.
+  void ForgetSeparators() { separatorsValid_ = false; }
+  bool separatorsValid_ = false;
+  eng::ObjectRef<Localization::LocalizationManager> separatorsSource_;
+  NumberSeparators separators_;
 };
 
 }  // namespace Ovix::MoxaToolkit::UI

@@ -11,6 +11,7 @@
 #include "toolkit/localization/locale_def.h"
 #include "toolkit/localization/localization_manager.h"
 #include "ui/widgets/big_number_formatter.h"
+#include "ui/widgets/number_separators.h"
 #include "ui/widgets/text_wrapper.h"
 #include "ui/widgets/ui_align_to_world_position.h"
 #include "ui/widgets/ui_hold_button.h"
@@ -279,6 +280,42 @@ TEST_F(WidgetWorld, ACounterFollowingAValueThatChangesEveryFrameKeepsUp) {
   EXPECT_GT(counter->currentValue(), target - 35) << "at most a quarter second behind";
   EXPECT_LE(counter->currentValue(), target);
   EXPECT_EQ(label->text, std::to_string(counter->currentValue()));
+}
+
+// Coins, distances and decimals as each language writes them, through a counter on the
+// language's own table.
+TEST_F(WidgetWorld, CountersWriteNumbersAsTheLanguageDoes) {
+  auto* loc = eng::GameObject::Create("Localization")->AddComponent<Localization::LocalizationManager>();
+  struct Case {
+    const char* group;
+    const char* decimal;
+    const char* coins;   // 1211 with separators
+    const char* income;  // 1.5
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, "1,211", "x1.5"}, {"\u202f", ",", "1\u202f211", "x1,5"}, {".", ",", "1.211", "x1,5"}};
+  auto* rt = ui.Box("Coins", {100, 100}, {300, 80});
+  rt->gameObject().AddComponent<eng::Text>();
+  auto* wrapper = rt->gameObject().AddComponent<TextWrapper>();
+  auto* counter = rt->gameObject().AddComponent<UIIncrementableCounter>();
+  counter->text.Reset(wrapper);
+  BigNumberFormatterDef big;
+  big.useBigNumberFormatter = true;
+  big.args = {0, 1e9};
+  counter->bigFormatterDef.Reset(&big);
+  for (const Case& c : cases) {
+    auto table = eng::AssetRegistry::Create<Localization::LocaleDef>();
+    if (c.group) table->keys.Set("number_group_separator", c.group);
+    if (c.decimal) table->keys.Set("number_decimal_separator", c.decimal);
+    loc->TestLocale(table.get());
+    counter->Init(1211);
+    EXPECT_EQ(wrapper->text(), c.coins);
+    std::string income;
+    NumberSeparators::Current().Apply("x1.5", income);
+    EXPECT_EQ(income, c.income);
+    counter->Init(0);
+    loc->TestLocale(nullptr);
+  }
 }
 
 }  // namespace
