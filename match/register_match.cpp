@@ -3,7 +3,10 @@
 #include "ambiance/ambiance_controller.h"
 #include "defs/register_defs.h"
 #include "engine/core/component_type.h"
+#include "engine/physics/layer_mask_io.h"
 #include "engine/serial/asset.h"
+#include "engine/serial/asset_registry.h"
+#include "engine/serial/register_component.h"
 #include "match/core_controller.h"
 #include "match/input_controller.h"
 #include "match/stars_manager.h"
@@ -18,13 +21,13 @@ void RegisterMatchComponents() {
   RegisterRiderMovement();
   RegisterRaceCamera();
   RegisterRaceYields();
-  eng::ComponentRegistry::Register<InputController>();
-  eng::ComponentRegistry::Register<CoreController>();
-  eng::ComponentRegistry::Register<StaticDecor>();
-  eng::ComponentRegistry::Register<LevelBuilderMultipleSections>();
-  eng::ComponentRegistry::Register<StarsManager>();
-  eng::ComponentRegistry::Register<Section>();
-  eng::ComponentRegistry::Register<SpawnPos>();
-  eng::ComponentRegistry::Register<Ambiance::AmbianceController>();
+  eng::RegisterComponent<InputController>();
+  eng::RegisterComponent<CoreController>();
+  eng::RegisterComponent<StaticDecor>();
+  eng::RegisterComponent<LevelBuilderMultipleSections>();
+  eng::RegisterComponent<StarsManager>();
+  eng::RegisterComponent<Section>();
+  eng::RegisterComponent<SpawnPos>();
+  eng::RegisterComponent<Ambiance::AmbianceController>();
   eng::AssetRegistry::Register<PlayerSkinDef>();
 }

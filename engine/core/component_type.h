@@ -27,6 +27,9 @@ struct ComponentType {
   uint32_t kinds;  // KindBit of every ComponentKind the type has
   // Per kind: the component as its ComponentKindMarker<K> base, or null when not of that kind.
   void* (*asKind[kComponentKindCount])(Component&);
+  // The same fields with their JSON traits; set when the type registers for loading
+  // (RegisterComponent in engine/serial/register_component.h), null before.
+  mutable void (*collectJson)(Component&, JsonFieldList&);
 
   bool Is(ComponentKind k) const { return (kinds & KindBit(k)) != 0; }
 };
@@ -83,18 +86,15 @@ const ComponentType& ComponentTypeOf() {
       detail::KindsOf<T>(std::make_index_sequence<kComponentKindCount>{}),
       {detail::KindCaster<T, ComponentKind::Behaviour>(), detail::KindCaster<T, ComponentKind::PoolListener>(),
        detail::KindCaster<T, ComponentKind::Renderer>(), detail::KindCaster<T, ComponentKind::Collider>(),
-       detail::KindCaster<T, ComponentKind::CanvasElement>()}};
+       detail::KindCaster<T, ComponentKind::CanvasElement>()},
+      nullptr};
   return type;
 }
 
-// Name → type table for loaders. Types register explicitly (per module), so a type used only
-// from JSON is never dropped by the linker.
+// Name → type table for loaders. Types register explicitly (per module, through
+// RegisterComponent), so a type used only from JSON is never dropped by the linker.
 class ComponentRegistry {
  public:
-  template <class T>
-  static void Register() {
-    Add(ComponentTypeOf<T>());
-  }
   static void Add(const ComponentType& type);
   static const ComponentType* Find(std::string_view name);
   static std::vector<const ComponentType*> All();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/reflect.h"
+#include "engine/serial/json_io.h"
 
 namespace Ovix::MoxaToolkit::Inventory {
 

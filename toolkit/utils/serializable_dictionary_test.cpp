@@ -6,6 +6,7 @@
 
 #include "engine/core/core.h"
 #include "engine/core/instantiate.h"
+#include "engine/serial/json_io.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "track/level_builder/register_track_level_builder.h"
 
 #include "engine/core/component_type.h"
+#include "engine/physics/layer_mask_io.h"
+#include "engine/serial/register_component.h"
 #include "track/level_builder/build_info.h"
 #include "track/level_builder/decors_add_object.h"
 #include "track/level_builder/helper_end.h"
@@ -13,12 +15,12 @@
 
 void RegisterTrackLevelBuilder() {
   RegisterTrackSections();
-  eng::ComponentRegistry::Register<BuildInfo>();
-  eng::ComponentRegistry::Register<SectionsBuilderAvoidIntersection>();
-  eng::ComponentRegistry::Register<StartSection>();
-  eng::ComponentRegistry::Register<HelperEnd>();
-  eng::ComponentRegistry::Register<StaticDecor>();
-  eng::ComponentRegistry::Register<DecorsAddObject>();
-  eng::ComponentRegistry::Register<LevelBuilderMultipleSections>();
-  eng::ComponentRegistry::Register<LevelBuilderSingleSections>();
+  eng::RegisterComponent<BuildInfo>();
+  eng::RegisterComponent<SectionsBuilderAvoidIntersection>();
+  eng::RegisterComponent<StartSection>();
+  eng::RegisterComponent<HelperEnd>();
+  eng::RegisterComponent<StaticDecor>();
+  eng::RegisterComponent<DecorsAddObject>();
+  eng::RegisterComponent<LevelBuilderMultipleSections>();
+  eng::RegisterComponent<LevelBuilderSingleSections>();
 }
