@@ -18,6 +18,7 @@
 #include "track/objects/register_track_objects.h"
 #include "track/objects/track_object_art.h"
 #include "track/piste_mesh/register_track_piste_mesh.h"
+#include "track/sections/register_track_sections.h"
 #include "track/sections/track_art.h"
 
 using Ovix::MoxaToolkit::Pooling::PoolsManager;
@@ -30,6 +31,7 @@ StandaloneLevel::StandaloneLevel(const std::string& coreDefPath) {
   Ovix::MoxaToolkit::Pooling::RegisterPoolingComponents();
   RegisterTrackCurves();
   RegisterTrackPisteMesh();
+  RegisterTrackSections();
   RegisterTrackLevelBuilder();
   RegisterTrackArt();
   // The sections hold the race's scoring targets and finish line.

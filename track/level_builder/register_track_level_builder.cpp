@@ -1,6 +1,5 @@
 #include "track/level_builder/register_track_level_builder.h"
 
-#include "engine/core/component_type.h"
 #include "engine/physics/layer_mask_io.h"
 #include "engine/serial/register_component.h"
 #include "track/level_builder/build_info.h"
@@ -11,10 +10,8 @@
 #include "track/level_builder/sections_builder_avoid_intersection.h"
 #include "track/level_builder/start_section.h"
 #include "track/level_builder/static_decor.h"
-#include "track/sections/register_track_sections.h"
 
 void RegisterTrackLevelBuilder() {
-  RegisterTrackSections();
   eng::RegisterComponent<BuildInfo>();
   eng::RegisterComponent<SectionsBuilderAvoidIntersection>();
   eng::RegisterComponent<StartSection>();

@@ -1,6 +1,5 @@
 #include "ui/hud/register_ui_hud.h"
 
-#include "engine/core/component_type.h"
 #include "engine/serial/register_component.h"
 #include "ui/hud/player_dir_arrow.h"
 #include "ui/hud/ui_coins.h"
@@ -16,12 +15,8 @@
 #include "ui/hud/ui_target_arrow.h"
 #include "ui/hud/ui_target_arrows.h"
 #include "ui/hud/ui_victory.h"
-#include "ui/menus/register_ui_menus.h"
-#include "ui/widgets/stars/register_ui_widgets_stars.h"
 
 void RegisterUIHud() {
-  RegisterUIMenus();
-  RegisterUIWidgetsStars();
   eng::RegisterComponent<UIPoppingCounter>();
   eng::RegisterComponent<UICoins>();
   eng::RegisterComponent<UIHud>();

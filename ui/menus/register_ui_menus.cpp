@@ -1,6 +1,5 @@
 #include "ui/menus/register_ui_menus.h"
 
-#include "engine/core/component_type.h"
 #include "engine/serial/register_component.h"
 #include "ui/menus/button_click_sound.h"
 #include "ui/menus/button_sounds_controller.h"
@@ -9,12 +8,8 @@
 #include "ui/menus/ui_settings.h"
 #include "ui/menus/ui_upgrade_item.h"
 #include "ui/menus/ui_upgrade_menu.h"
-#include "ui/root/register_ui_root.h"
-#include "ui/widgets/register_ui_widgets.h"
 
 void RegisterUIMenus() {
-  RegisterUIRoot();
-  RegisterUIWidgets();
   eng::RegisterComponent<UIConfirmPopup>();
   eng::RegisterComponent<UISettings>();
   eng::RegisterComponent<UIMainMenu>();
