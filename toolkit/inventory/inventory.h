@@ -3,7 +3,7 @@
 
 #include "toolkit/inventory/transaction_unit.h"
 #include "toolkit/inventory/transaction_unit_list.h"
-#include "toolkit/utils/serializable_dictionary.h"
+#include "toolkit/core/serializable_dictionary.h"
 
 namespace Ovix::MoxaToolkit::Inventory {
 

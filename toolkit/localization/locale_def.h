@@ -4,7 +4,7 @@
 #include "engine/platform/system_language.h"
 #include "engine/serial/asset.h"
 #include "toolkit/localization/language_io.h"
-#include "toolkit/utils/serializable_dictionary.h"
+#include "toolkit/core/serializable_dictionary.h"
 
 namespace Ovix::MoxaToolkit::Localization {
 

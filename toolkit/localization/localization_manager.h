@@ -9,7 +9,7 @@
 #include "engine/platform/system_language.h"
 #include "toolkit/localization/locale_def.h"
 #include "toolkit/localization/locales_list.h"
-#include "toolkit/utils/unique_instance.h"
+#include "toolkit/core/unique_instance.h"
 
 namespace Ovix::MoxaToolkit::Localization {
 

@@ -16,7 +16,7 @@
 #include "toolkit/utils/place_between.h"
 #include "toolkit/utils/screen_autorotation.h"
 #include "toolkit/utils/sorting_layer.h"
-#include "toolkit/utils/vector_swizzle.h"
+#include "toolkit/core/vector_swizzle.h"
 
 namespace {
 

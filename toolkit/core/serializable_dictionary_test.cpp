@@ -1,4 +1,4 @@
-#include "toolkit/utils/serializable_dictionary.h"
+#include "toolkit/core/serializable_dictionary.h"
 
 #include <string>
 
