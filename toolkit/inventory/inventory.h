@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "toolkit/core/serializable_dictionary.h"
 #include "toolkit/inventory/transaction_unit.h"
 #include "toolkit/inventory/transaction_unit_list.h"
-#include "toolkit/core/serializable_dictionary.h"
 
 namespace Ovix::MoxaToolkit::Inventory {
 
