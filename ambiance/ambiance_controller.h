@@ -15,8 +15,8 @@
 #include "engine/mesh/mesh.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
-#include "toolkit/utils/serializable_dictionary.h"
-#include "toolkit/utils/unique_instance.h"
+#include "toolkit/core/serializable_dictionary.h"
+#include "toolkit/core/unique_instance.h"
 
 namespace Ambiance {
 

@@ -16,6 +16,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
+#include "engine/serial/asset_registry.h"
 
 namespace {
 

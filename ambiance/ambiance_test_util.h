@@ -12,6 +12,7 @@
 #include "engine/render/render_assets.h"
 #include "engine/render/texture2d.h"
 #include "engine/serial/asset.h"
+#include "engine/serial/asset_registry.h"
 
 namespace Ambiance::testing {
 

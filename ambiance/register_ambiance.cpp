@@ -16,6 +16,8 @@
 #include "ambiance/under_water_fog.h"
 #include "engine/core/component_type.h"
 #include "engine/serial/asset.h"
+#include "engine/serial/asset_registry.h"
+#include "engine/serial/register_component.h"
 
 namespace Ambiance {
 
@@ -24,20 +26,20 @@ void RegisterAmbiance() {
   eng::AssetRegistry::Register<AmbianceDef>();
   eng::AssetRegistry::Register<AmbiancesDef>();
   eng::AssetRegistry::Register<AmbianceMaterial>();
-  eng::ComponentRegistry::Register<AmbianceController>();
-  eng::ComponentRegistry::Register<AmbianceSpecialColor>();
-  eng::ComponentRegistry::Register<AmbianceSpecialColorArray>();
-  eng::ComponentRegistry::Register<AmbianceSpecialMesh>();
-  eng::ComponentRegistry::Register<AmbianceHide>();
-  eng::ComponentRegistry::Register<AmbiancePrefabSpawner>();
-  eng::ComponentRegistry::Register<AmbiantParticleColor>();
-  eng::ComponentRegistry::Register<FogControl>();
-  eng::ComponentRegistry::Register<UnderWaterFog>();
-  eng::ComponentRegistry::Register<AmbianceUnderWaterFogColor>();
-  eng::ComponentRegistry::Register<MaterialBlink>();
-  eng::ComponentRegistry::Register<ImageUVMover>();
-  eng::ComponentRegistry::Register<UIAmbiancesProgression>();
-  eng::ComponentRegistry::Register<UIAmbiancesProgressionLevel>();
+  eng::RegisterComponent<AmbianceController>();
+  eng::RegisterComponent<AmbianceSpecialColor>();
+  eng::RegisterComponent<AmbianceSpecialColorArray>();
+  eng::RegisterComponent<AmbianceSpecialMesh>();
+  eng::RegisterComponent<AmbianceHide>();
+  eng::RegisterComponent<AmbiancePrefabSpawner>();
+  eng::RegisterComponent<AmbiantParticleColor>();
+  eng::RegisterComponent<FogControl>();
+  eng::RegisterComponent<UnderWaterFog>();
+  eng::RegisterComponent<AmbianceUnderWaterFogColor>();
+  eng::RegisterComponent<MaterialBlink>();
+  eng::RegisterComponent<ImageUVMover>();
+  eng::RegisterComponent<UIAmbiancesProgression>();
+  eng::RegisterComponent<UIAmbiancesProgressionLevel>();
 }
 
 }  // namespace Ambiance

@@ -1,4 +1,4 @@
-// bench-deps: match track_objects engine_testing
+// bench-deps: match track_objects engine_testing toolkit_utils
 // The rider's figures on a shipped level (twelve sections, the real rider template): its frame
 // update plus one physics step, and the race camera's frame.
 #include <benchmark/benchmark.h>

@@ -11,6 +11,7 @@
 
 #include "engine/core/core.h"
 #include "profile/saved_data/saved_data_controller.h"
+#include "toolkit/inventory/persitant_data_utils.h"
 
 namespace {
 

@@ -8,7 +8,7 @@ target_link_libraries(ds_pch PRIVATE glm::glm nlohmann_json::nlohmann_json)
 target_precompile_headers(ds_pch PRIVATE
   <algorithm> <cstdint> <functional> <map> <memory> <optional> <string> <string_view>
   <unordered_map> <utility> <variant> <vector>
-  <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp>)
+  <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 # ds_share_pch(<dir>): every compiled C++ target defined under <dir> reuses ds_pch.
 function(ds_share_pch dir)

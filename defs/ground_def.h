@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/core/reflect_math.h"
 #include "engine/math/animation_curve.h"
 #include "engine/math/color.h"
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/serial/json_io.h"
+
 namespace {
 
 void CheckCount(int32_t& value, int32_t lo, int32_t hi, const char* field, eng::SerialReader& r) {

@@ -7,6 +7,10 @@
 #include "engine/core/object.h"
 #include "engine/serial/asset.h"
 
+namespace eng {
+class SerialReader;
+}
+
 // Levels in play order and the sections available to level generation.
 class ProgressionDef : public eng::Asset {
  public:

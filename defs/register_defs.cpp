@@ -5,9 +5,11 @@
 #include "defs/progression_def.h"
 #include "engine/core/component_type.h"
 #include "engine/serial/asset.h"
+#include "engine/serial/asset_registry.h"
+#include "engine/serial/register_component.h"
 
 void RegisterDefs() {
   eng::AssetRegistry::Register<CoreDef>();
   eng::AssetRegistry::Register<ProgressionDef>();
-  eng::ComponentRegistry::Register<CoreDefProvider>();
+  eng::RegisterComponent<CoreDefProvider>();
 }

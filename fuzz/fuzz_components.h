@@ -8,8 +8,13 @@
 #include <vector>
 
 #include "engine/core/core.h"
-#include "engine/core/reflect_math.h"
+#include "engine/math/animation_curve.h"
+#include "engine/math/bounds.h"
+#include "engine/math/color.h"
+#include "engine/math/rect.h"
 #include "engine/serial/asset.h"
+#include "engine/serial/asset_registry.h"
+#include "engine/serial/register_component.h"
 
 namespace fuzz {
 
@@ -112,8 +117,8 @@ struct FuzzLinker : eng::Behaviour {
 };
 
 inline void RegisterFuzzTypes() {
-  eng::ComponentRegistry::Register<FuzzMover>();
-  eng::ComponentRegistry::Register<FuzzLinker>();
+  eng::RegisterComponent<FuzzMover>();
+  eng::RegisterComponent<FuzzLinker>();
   eng::AssetRegistry::Register<FuzzDef>();
 }
 

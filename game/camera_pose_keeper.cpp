@@ -2,6 +2,7 @@
 
 #include "engine/core/component_type.h"
 #include "engine/core/game_object.h"
+#include "engine/serial/register_component.h"
 #include "toolkit/camera_rig/virtual_camera.h"
 
 using Ovix::MoxaToolkit::CameraRig::VirtualCamera;
@@ -14,4 +15,4 @@ void CameraPoseKeeper::LateUpdate() {
   transform().SetPositionAndRotation(cam->transform().position(), cam->transform().rotation());
 }
 
-void RegisterCameraPoseKeeper() { eng::ComponentRegistry::Register<CameraPoseKeeper>(); }
+void RegisterCameraPoseKeeper() { eng::RegisterComponent<CameraPoseKeeper>(); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/component_type.h"
 #include "engine/core/time.h"
+#include "engine/serial/register_component.h"
 
 void FocusPause::OnApplicationFocus(bool focus) {
   if (!focus && !paused_) {
@@ -14,4 +15,4 @@ void FocusPause::OnApplicationFocus(bool focus) {
   }
 }
 
-void RegisterFocusPause() { eng::ComponentRegistry::Register<FocusPause>(); }
+void RegisterFocusPause() { eng::RegisterComponent<FocusPause>(); }

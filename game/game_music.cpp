@@ -1,6 +1,7 @@
 #include "game/game_music.h"
 
 #include "engine/core/component_type.h"
+#include "engine/serial/register_component.h"
 
 void GameMusic::Start() {
   if (core) {
@@ -24,4 +25,4 @@ void GameMusic::FadeTo(eng::AudioSource* source) {
 void GameMusic::ToMenu() { FadeTo(menuMusic.get()); }
 void GameMusic::ToRace() { FadeTo(raceMusic.get()); }
 
-void RegisterGameMusic() { eng::ComponentRegistry::Register<GameMusic>(); }
+void RegisterGameMusic() { eng::RegisterComponent<GameMusic>(); }

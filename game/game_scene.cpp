@@ -37,6 +37,7 @@
 #include "toolkit/fx/register_fx.h"
 #include "toolkit/localization/register_localization.h"
 #include "toolkit/pooling/register_pooling.h"
+#include "toolkit/ui/register_toolkit_ui.h"
 #include "toolkit/ui/ui_sprites.h"
 #include "toolkit/utils/register_toolkit_utils.h"
 #include "track/curves/register_track_curves.h"
@@ -80,6 +81,7 @@ void RegisterGameTypes() {
   Ovix::MoxaToolkit::RegisterToolkitUtils();
   Ovix::MoxaToolkit::CameraRig::RegisterCameraRigComponents();
   Ovix::MoxaToolkit::Ads::RegisterAds();
+  RegisterToolkitUI();
   RegisterDefs();
   RegisterRaceCharacters();
   RegisterMatchComponents();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "defs/register_defs.h"
 #include "engine/core/core.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -16,9 +17,13 @@
 #include "match/register_match.h"
 #include "profile/upgrades/register_profile_upgrades.h"
 #include "profile/upgrades/upgradable_controller.h"
+#include "race/camera/register_race_camera.h"
+#include "race/characters/register_race_characters.h"
 #include "race/level/standalone_level.h"
 #include "race/yields/finish_line_trigger.h"
+#include "race/yields/register_race_yields.h"
 #include "race/yields/sample_target.h"
+#include "rider/movement/register_rider_movement.h"
 #include "track/curves/bezier.h"
 #include "track/level_builder/piste_centre_line.h"
 #include "track/sections/track_object_slot.h"
@@ -36,6 +41,11 @@ class ShippedRace : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::Debug::SetStderrEnabled(false);
+    RegisterDefs();
+    RegisterRaceCharacters();
+    RegisterRiderMovement();
+    RegisterRaceCamera();
+    RegisterRaceYields();
     RegisterMatchComponents();
     RegisterProfileUpgrades();
     ASSERT_TRUE(level.ok());

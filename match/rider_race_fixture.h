@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "ambiance/ambiance_content.h"
+#include "ambiance/register_ambiance.h"
 #include "defs/core_def_provider.h"
+#include "defs/register_defs.h"
 #include "defs/slope_class.h"
 #include "engine/animation/animation_components.h"
 #include "engine/audio/audio.h"
@@ -27,8 +29,11 @@
 #include "match/register_match.h"
 #include "profile/upgrades/register_profile_upgrades.h"
 #include "profile/upgrades/upgradable_controller.h"
+#include "race/camera/register_race_camera.h"
+#include "race/characters/register_race_characters.h"
 #include "race/yields/register_race_yields.h"
 #include "race/yields/yields_art.h"
+#include "rider/movement/register_rider_movement.h"
 #include "rider/skin/register_rider_skin.h"
 #include "rider/skin/skin_meshes.h"
 #include "toolkit/audio/register_audio.h"
@@ -43,6 +48,7 @@
 #include "track/objects/register_track_objects.h"
 #include "track/objects/track_object_art.h"
 #include "track/piste_mesh/register_track_piste_mesh.h"
+#include "track/sections/register_track_sections.h"
 #include "track/sections/track_art.h"
 
 namespace rider_testing {
@@ -66,8 +72,14 @@ inline void PrepareRaceWorld(eng::World& world) {
   Ovix::MoxaToolkit::CameraRig::RegisterCameraRigComponents();
   RegisterRiderSkinTypes();
   RegisterProfileUpgrades();
+  RegisterDefs();
+  RegisterRaceCharacters();
+  RegisterRiderMovement();
+  RegisterRaceCamera();
+  Ambiance::RegisterAmbiance();
   RegisterMatchComponents();
   RegisterTrackCurves();
+  RegisterTrackSections();
   RegisterTrackPisteMesh();
   RegisterTrackLevelBuilder();
   RegisterTrackArt();

@@ -3,7 +3,7 @@
 #include "engine/core/reflect_refs.h"
 #include "profile/saved_data/saved_data_controller.h"
 #include "toolkit/audio/audio_manager.h"
-#include "toolkit/utils/unique_instance.h"
+#include "toolkit/core/unique_instance.h"
 
 // The player's sound, music and vibration switches: kept in the saved record, applied to the
 // audio mixer and the vibration service.

@@ -8,12 +8,14 @@
 #include "app/controller/version_data.h"
 #include "engine/core/component_type.h"
 #include "engine/serial/asset.h"
+#include "engine/serial/asset_registry.h"
+#include "engine/serial/register_component.h"
 
 void RegisterAppController() {
-  eng::ComponentRegistry::Register<AppController>();
-  eng::ComponentRegistry::Register<AnalyticsController>();
-  eng::ComponentRegistry::Register<AppSettings>();
-  eng::ComponentRegistry::Register<AppInventoryController>();
+  eng::RegisterComponent<AppController>();
+  eng::RegisterComponent<AnalyticsController>();
+  eng::RegisterComponent<AppSettings>();
+  eng::RegisterComponent<AppInventoryController>();
   eng::AssetRegistry::Register<MetaDef>();
   eng::AssetRegistry::Register<VersionData>();
 }

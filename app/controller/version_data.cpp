@@ -6,6 +6,7 @@
 #include "app/controller/build_version_info.h"
 #include "engine/core/debug.h"
 #include "engine/core/world.h"
+#include "engine/serial/asset_registry.h"
 #include "engine/serial/resources.h"
 
 std::string VersionData::GetVersionName() const {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/serial/asset_registry.h"
+#include "engine/serial/json_io.h"
+
 namespace eng {
 
 float AnimationClipDef::Length() const {
@@ -88,8 +91,8 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(const Json& j, 
   if (!j.is_object()) {
     r.Error(std::string("expected an object, found ") + j.type_name());
   } else {
-    FieldList fields;
-    CollectFields(*c, fields);
+    JsonFieldList fields;
+    CollectJsonFields(*c, fields);
     ReadFields(fields, j, r, {"type"});
   }
   if (errors) {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/reflect.h"
-#include "engine/core/reflect_math.h"
 #include "engine/math/animation_curve.h"
 #include "engine/serial/asset.h"
+#include "engine/serial/json_fwd.h"
 #include "engine/ui/enum_io.h"
 
 namespace eng {

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animation_event_receiver.h"
 #include "engine/core/core.h"
+#include "engine/serial/json_io.h"
 #include "engine/testing/alloc_counter.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"

@@ -1,12 +1,13 @@
 #include "engine/audio/audio.h"
 
 #include "engine/core/component_type.h"
+#include "engine/serial/register_component.h"
 
 namespace eng {
 
 void RegisterAudioComponents() {
-  ComponentRegistry::Register<AudioSource>();
-  ComponentRegistry::Register<AudioListener>();
+  RegisterComponent<AudioSource>();
+  RegisterComponent<AudioListener>();
 }
 
 }  // namespace eng

@@ -31,6 +31,9 @@ struct ComponentType {
   uint32_t id;  // TypeId of the class
   // Bit per TypeId of the class and of each of its public bases: "is a" without a dynamic_cast.
   std::vector<uint64_t> ancestry;
+  // The same fields with their JSON traits; set when the type registers for loading
+  // (RegisterComponent in engine/serial/register_component.h), null before.
+  mutable void (*collectJson)(Component&, JsonFieldList&);
 
   bool Is(ComponentKind k) const { return (kinds & KindBit(k)) != 0; }
   // The class is typeId or derives from it publicly.
@@ -107,18 +110,15 @@ const ComponentType& ComponentTypeOf() {
        detail::KindCaster<T, ComponentKind::Renderer>(), detail::KindCaster<T, ComponentKind::Collider>(),
        detail::KindCaster<T, ComponentKind::CanvasElement>()},
       TypeId<T>(),
-      AncestryOf(typeid(T))};
+      AncestryOf(typeid(T)),
+      nullptr};
   return type;
 }
 
-// Name → type table for loaders. Types register explicitly (per module), so a type used only
-// from JSON is never dropped by the linker.
+// Name → type table for loaders. Types register explicitly (per module, through
+// RegisterComponent), so a type used only from JSON is never dropped by the linker.
 class ComponentRegistry {
  public:
-  template <class T>
-  static void Register() {
-    Add(ComponentTypeOf<T>());
-  }
   static void Add(const ComponentType& type);
   static const ComponentType* Find(std::string_view name);
   static std::vector<const ComponentType*> All();

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
 #include "engine/core/application.h"
@@ -176,7 +177,10 @@ size_t DepthExceededAt(const std::string& text, int limit) {
 
 }  // namespace
 
-PrefsStore::PrefsStore(std::string path) : path_(std::move(path)) { Load(); }
+PrefsStore::PrefsStore(std::string path)
+    : path_(std::move(path)), store_(std::make_unique<json>(json::object())), values_(*store_) {
+  Load();
+}
 
 PrefsStore::~PrefsStore() {
   if (flusher_) flusher_->Forget(*this);

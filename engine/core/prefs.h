@@ -1,8 +1,9 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace eng {
 
@@ -57,7 +58,9 @@ class PrefsStore {
   void Changed();
   bool Write();
   std::string path_;
-  nlohmann::json values_ = nlohmann::json::object();
+  // The parser stays in prefs.cpp: this header is part of every component's includes.
+  std::unique_ptr<nlohmann::json> store_;
+  nlohmann::json& values_;
   bool persistent_ = true;
   bool dirty_ = false;
   bool changedSinceAttempt_ = false;  // keeps a failing disk from being retried every frame

@@ -1,28 +1,22 @@
 #pragma once
 // Reflection: a record lists its stored fields once, in declaration order,
 //   template <class V> void Reflect(V& v) { Base::Reflect(v); v("speed", speed); ... }
-// and the engine derives JSON reading and writing, copying for Instantiate (with reference
-// remapping) and the debug inspector from that one list.
+// and the engine derives copying for Instantiate (with reference remapping), JSON reading and
+// writing (engine/serial/json_io.h) and the debug inspector from that one list. This header is
+// the part every component needs: copying and reference assignment, no JSON.
 #include <array>
-#include <cmath>
-#include <cstdint>
-#include <functional>
-#include <limits>
-#include <map>
+#include <cstddef>
+#include <exception>
 #include <optional>
 #include <string>
-#include <type_traits>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/object.h"
 #include "engine/math/types.h"
 
 namespace eng {
-
-using Json = nlohmann::ordered_json;
 
 // Source object → copy, for every object inside a tree being instantiated.
 class RefRemap {
@@ -38,49 +32,9 @@ class RefRemap {
   std::unordered_map<const Object*, Object*> map_;
 };
 
-// Reading context: reports errors with the file and JSON pointer, resolves references.
-class SerialReader {
- public:
-  virtual ~SerialReader() = default;
-  // "what" says what was expected; the implementation adds file and pointer.
-  virtual void Error(const std::string& what) = 0;
-  // A reference written as a string: "#A/B" inside the tree being read, else an asset path.
-  // `assignNow` is only ever called before Reference returns: it gets the resolved object (a
-  // GameObject for templates, or an asset) and returns false when it is not of the field's type.
-  // In-tree references wait until the tree is whole; a reader that supports them remembers the
-  // field by its position (owner and pointer), since the field may move before then.
-  virtual void Reference(const std::string& path, const std::function<bool(Object*)>& assignNow) = 0;
-  // Called as a field's value is about to be replaced (at the current pointer): references read
-  // earlier into it are void.
-  virtual void Replacing() {}
-  // False where every float must be finite (content): "NaN" and the infinities are errors.
-  virtual bool AcceptsNonFinite() const { return true; }
-
-  struct Scope {
-    Scope(SerialReader& r, const std::string& seg) : r(r) { r.pointer_.push_back(seg); }
-    ~Scope() { r.pointer_.pop_back(); }
-    SerialReader& r;
-  };
-  std::string Pointer() const { return PointerOf(pointer_.data(), pointer_.size()); }
-  const std::vector<std::string>& segments() const { return pointer_; }
-  static std::string PointerOf(const std::string* segs, size_t n);
-
- private:
-  std::vector<std::string> pointer_;
-};
-
-// Writing context: turns a referenced object into its path string (empty = null).
-class SerialWriter {
- public:
-  virtual ~SerialWriter() = default;
-  virtual std::string ReferencePath(const Object* target) = 0;
-};
-
 enum class RefAssign { Done, WrongType, Gone };
 
 struct FieldOps {
-  void (*write)(const void* field, Json& out, SerialWriter* w);
-  void (*read)(void* field, const Json& in, SerialReader& r);
   void (*copy)(void* dst, const void* src, const RefRemap* remap);
   // Sets the reference at `path` below the field (list indices and record field names, the
   // segments of its JSON pointer); Gone when nothing of that shape is there any more.
@@ -94,9 +48,16 @@ struct FieldInfo {
 };
 using FieldList = std::vector<FieldInfo>;
 
-// JSON traits: specialise JsonIO<T> for a new value type (Write, Read, Copy).
+// The JSON side of the same lists (engine/serial/json_io.h).
+struct JsonField;
+using JsonFieldList = std::vector<JsonField>;
+
+// Copy rules per field type: assignment unless specialised (containers copy element-wise so
+// references inside them follow the remap).
 template <class T, class = void>
-struct JsonIO;
+struct FieldCopy {
+  static void Copy(T& d, const T& s, const RefRemap*) { d = s; }
+};
 
 template <class F>
 const FieldOps& OpsFor();
@@ -120,201 +81,22 @@ void CollectFields(T& rec, FieldList& out) {
   rec.Reflect(c);
 }
 
+// Enums written by name: specialise EnumNames<E> with `static constexpr std::array kNames`
+// (see ENG_NAMED_ENUM_IO); others are written as their number.
+template <class E>
+struct EnumNames {};
+
 namespace detail {
-// Out of line: GCC 12 reports false array-bounds warnings when this string is built inline.
-std::string ExpectedArrayOf(size_t n, const char* what);
 // A list index written as a pointer segment ("12"); nullopt for anything else.
 std::optional<size_t> ParseIndex(const std::string& seg);
+void LogHookFailure(const char* what);
 }  // namespace detail
 
-// Plain value: copy is assignment.
 template <class T>
-struct PlainCopy {
-  static void Copy(T& d, const T& s, const RefRemap*) { d = s; }
-};
-
-template <>
-struct JsonIO<bool> : PlainCopy<bool> {
-  static void Write(const bool& v, Json& j, SerialWriter*) { j = v; }
-  static void Read(bool& v, const Json& j, SerialReader& r) {
-    if (j.is_boolean())
-      v = j.get<bool>();
-    else if (j.is_number_integer() && (j.get<int64_t>() == 0 || j.get<int64_t>() == 1))
-      v = j.get<int64_t>() == 1;
-    else
-      r.Error(std::string("expected a boolean, found ") + j.type_name());
-  }
-};
-
-namespace detail {
-// "3000000000 is out of range for this integer field (-2147483648..2147483647)"
-std::string IntegerRangeError(const std::string& value, const std::string& lo, const std::string& hi);
-std::string FloatRangeError(double value);
-}  // namespace detail
-
-// Integers: JSON integers, or numbers with no fractional part, inside the field's range.
-template <class T>
-struct JsonIO<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : PlainCopy<T> {
-  using L = std::numeric_limits<T>;
-  static void Write(const T& v, Json& j, SerialWriter*) { j = v; }
-  static void Read(T& v, const Json& j, SerialReader& r) {
-    if (j.is_number_unsigned()) {  // the parser stores non-negative integers unsigned
-      uint64_t x = j.get<uint64_t>();
-      if (x <= static_cast<uint64_t>(L::max())) {
-        v = static_cast<T>(x);
-        return;
-      }
-      r.Error(detail::IntegerRangeError(std::to_string(x), std::to_string(L::min()), std::to_string(L::max())));
-    } else if (j.is_number_integer()) {
-      int64_t x = j.get<int64_t>();  // negative here
-      if constexpr (std::is_signed_v<T>) {
-        if (x >= static_cast<int64_t>(L::min())) {
-          v = static_cast<T>(x);
-          return;
-        }
-      }
-      r.Error(detail::IntegerRangeError(std::to_string(x), std::to_string(L::min()), std::to_string(L::max())));
-    } else if (j.is_number_float()) {
-      double d = j.get<double>();
-      // [lo, 2^digits) holds exactly the doubles that convert without overflow.
-      const double lo = std::is_signed_v<T> ? -std::ldexp(1.0, L::digits) : 0.0;
-      const double hi = std::ldexp(1.0, L::digits);
-      if (std::floor(d) != d)
-        r.Error("expected an integer, found " + Json(d).dump());
-      else if (!(d >= lo && d < hi))
-        r.Error(detail::IntegerRangeError(Json(d).dump(), std::to_string(L::min()), std::to_string(L::max())));
-      else
-        v = static_cast<T>(d);
-    } else {
-      r.Error(std::string("expected an integer, found ") + j.type_name());
-    }
-  }
-};
-
-// Floats: JSON numbers; the values JSON has no number for are the strings "NaN", "Infinity"
-// and "-Infinity", both ways.
-template <class T>
-struct JsonIO<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCopy<T> {
-  static void Write(const T& v, Json& j, SerialWriter*) {
-    if (std::isnan(v))
-      j = "NaN";
-    else if (std::isinf(v))
-      j = v > 0 ? "Infinity" : "-Infinity";
-    else
-      j = v;
-  }
-  static void Read(T& v, const Json& j, SerialReader& r) {
-    if (j.is_number_float()) {
-      double d = j.get<double>();
-      if (std::abs(d) > static_cast<double>(std::numeric_limits<T>::max()))
-        r.Error(detail::FloatRangeError(d));
-      else
-        v = static_cast<T>(d);
-    } else if (j.is_number()) {
-      v = j.get<T>();
-    } else if (j.is_string() && !r.AcceptsNonFinite() &&
-               (j.get_ref<const std::string&>() == "NaN" || j.get_ref<const std::string&>() == "Infinity" ||
-                j.get_ref<const std::string&>() == "-Infinity")) {
-      r.Error("expected a finite number, found \"" + j.get_ref<const std::string&>() + "\"");
-    } else if (j.is_string() && j.get_ref<const std::string&>() == "NaN") {
-      v = std::numeric_limits<T>::quiet_NaN();
-    } else if (j.is_string() && j.get_ref<const std::string&>() == "Infinity") {
-      v = std::numeric_limits<T>::infinity();
-    } else if (j.is_string() && j.get_ref<const std::string&>() == "-Infinity") {
-      v = -std::numeric_limits<T>::infinity();
-    } else {
-      r.Error(std::string("expected a number, found ") + j.type_name() +
-              (j.is_string() ? " (the other floats are \"NaN\", \"Infinity\", \"-Infinity\")" : ""));
-    }
-  }
-};
-
-template <class T>
-struct JsonIO<T, std::enable_if_t<std::is_enum_v<T>>> : PlainCopy<T> {
-  using U = std::underlying_type_t<T>;
-  static void Write(const T& v, Json& j, SerialWriter*) { j = static_cast<int64_t>(v); }
-  static void Read(T& v, const Json& j, SerialReader& r) {
-    U u{};
-    JsonIO<U>::Read(u, j, r);
-    v = static_cast<T>(u);
-  }
-};
-
-template <>
-struct JsonIO<std::string> : PlainCopy<std::string> {
-  static void Write(const std::string& v, Json& j, SerialWriter*) { j = v; }
-  static void Read(std::string& v, const Json& j, SerialReader& r) {
-    if (j.is_string())
-      v = j.get<std::string>();
-    else
-      r.Error(std::string("expected a string, found ") + j.type_name());
-  }
-};
-
-template <>
-struct JsonIO<Json> : PlainCopy<Json> {
-  static void Write(const Json& v, Json& j, SerialWriter*) { j = v; }
-  static void Read(Json& v, const Json& j, SerialReader&) { v = j; }
-};
-
-// Float vectors as arrays [x, y(, z(, w))].
-template <int N, class T, glm::qualifier Q>
-struct JsonIO<glm::vec<N, T, Q>> : PlainCopy<glm::vec<N, T, Q>> {
-  using V = glm::vec<N, T, Q>;
-  static void Write(const V& v, Json& j, SerialWriter* w) {
-    j = Json::array();
-    for (int i = 0; i < N; ++i) {
-      Json e;
-      JsonIO<T>::Write(v[i], e, w);
-      j.push_back(e);
-    }
-  }
-  static void Read(V& v, const Json& j, SerialReader& r) {
-    if (!j.is_array() || j.size() != static_cast<size_t>(N)) {
-      r.Error(detail::ExpectedArrayOf(N, "numbers"));
-      return;
-    }
-    V out = v;
-    for (int i = 0; i < N; ++i) {
-      SerialReader::Scope s(r, std::to_string(i));
-      JsonIO<T>::Read(out[i], j[static_cast<size_t>(i)], r);
-    }
-    v = out;
-  }
-};
-
-// Rotations as [x, y, z, w], or as Euler degrees [x, y, z] when written by hand.
-template <>
-struct JsonIO<Quaternion> : PlainCopy<Quaternion> {
-  static void Write(const Quaternion& q, Json& j, SerialWriter* w);
-  static void Read(Quaternion& q, const Json& j, SerialReader& r);
-};
-
-template <class T>
-struct JsonIO<std::vector<T>> {
-  static void Write(const std::vector<T>& v, Json& j, SerialWriter* w) {
-    j = Json::array();
-    for (const auto& e : v) {
-      Json je;
-      JsonIO<T>::Write(e, je, w);
-      j.push_back(std::move(je));
-    }
-  }
-  static void Read(std::vector<T>& v, const Json& j, SerialReader& r) {
-    if (!j.is_array()) {
-      r.Error(std::string("expected an array, found ") + j.type_name());
-      return;
-    }
-    v.clear();
-    v.resize(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
-      SerialReader::Scope s(r, std::to_string(i));
-      JsonIO<T>::Read(v[i], j[i], r);
-    }
-  }
+struct FieldCopy<std::vector<T>> {
   static void Copy(std::vector<T>& d, const std::vector<T>& s, const RefRemap* m) {
     d.resize(s.size());
-    for (size_t i = 0; i < s.size(); ++i) JsonIO<T>::Copy(d[i], s[i], m);
+    for (size_t i = 0; i < s.size(); ++i) FieldCopy<T>::Copy(d[i], s[i], m);
   }
   static RefAssign AssignRef(std::vector<T>& v, const std::string* path, size_t n, Object* o) {
     auto i = n ? detail::ParseIndex(path[0]) : std::nullopt;
@@ -324,27 +106,9 @@ struct JsonIO<std::vector<T>> {
 };
 
 template <class T, size_t N>
-struct JsonIO<std::array<T, N>> {
-  static void Write(const std::array<T, N>& v, Json& j, SerialWriter* w) {
-    j = Json::array();
-    for (const auto& e : v) {
-      Json je;
-      JsonIO<T>::Write(e, je, w);
-      j.push_back(std::move(je));
-    }
-  }
-  static void Read(std::array<T, N>& v, const Json& j, SerialReader& r) {
-    if (!j.is_array() || j.size() != N) {
-      r.Error(detail::ExpectedArrayOf(N, "elements"));
-      return;
-    }
-    for (size_t i = 0; i < N; ++i) {
-      SerialReader::Scope s(r, std::to_string(i));
-      JsonIO<T>::Read(v[i], j[i], r);
-    }
-  }
+struct FieldCopy<std::array<T, N>> {
   static void Copy(std::array<T, N>& d, const std::array<T, N>& s, const RefRemap* m) {
-    for (size_t i = 0; i < N; ++i) JsonIO<T>::Copy(d[i], s[i], m);
+    for (size_t i = 0; i < N; ++i) FieldCopy<T>::Copy(d[i], s[i], m);
   }
   static RefAssign AssignRef(std::array<T, N>& v, const std::string* path, size_t n, Object* o) {
     auto i = n ? detail::ParseIndex(path[0]) : std::nullopt;
@@ -354,29 +118,14 @@ struct JsonIO<std::array<T, N>> {
 };
 
 template <class T>
-struct JsonIO<std::optional<T>> {
-  static void Write(const std::optional<T>& v, Json& j, SerialWriter* w) {
-    if (v)
-      JsonIO<T>::Write(*v, j, w);
-    else
-      j = nullptr;
-  }
-  static void Read(std::optional<T>& v, const Json& j, SerialReader& r) {
-    if (j.is_null()) {
-      v.reset();
-      return;
-    }
-    T t{};
-    JsonIO<T>::Read(t, j, r);
-    v = std::move(t);
-  }
+struct FieldCopy<std::optional<T>> {
   static void Copy(std::optional<T>& d, const std::optional<T>& s, const RefRemap* m) {
     if (!s) {
       d.reset();
       return;
     }
     if (!d) d.emplace();
-    JsonIO<T>::Copy(*d, *s, m);
+    FieldCopy<T>::Copy(*d, *s, m);
   }
   // An optional adds no segment to the pointer.
   static RefAssign AssignRef(std::optional<T>& v, const std::string* path, size_t n, Object* o) {
@@ -385,16 +134,8 @@ struct JsonIO<std::optional<T>> {
   }
 };
 
-// Reads the named fields present in j, reporting unknown keys; missing keys keep their values.
-void ReadFields(const FieldList& fields, const Json& j, SerialReader& r,
-                const std::vector<std::string>& ignoredKeys = {});
-
 // Sets the reference at a field position (path[0] names the field); see FieldOps::assignRef.
 RefAssign AssignFieldRef(const FieldList& fields, const std::string* path, size_t n, Object* target);
-
-// Keys the loaders keep for themselves beside a component's or an asset's fields ("type").
-// A registered type whose field takes one of them is a programmer error (asserts).
-void CheckFieldNamesFree(const FieldList& fields, const std::string& typeName);
 
 // Records that keep a run-time form beside their stored fields may define
 // OnBeforeSerialize() (fill the stored fields) and OnAfterDeserialize() (rebuild from them, may
@@ -405,37 +146,9 @@ concept HasSerializationHooks = requires(T& t) {
   t.OnAfterDeserialize();
 };
 
-namespace detail {
-void LogHookFailure(const char* what);
-}
-
-// Records (anything with Reflect) as objects, fields in declaration order.
+// Records (anything with Reflect): field by field, in declaration order.
 template <Reflectable T>
-struct JsonIO<T> {
-  static void Write(const T& v, Json& j, SerialWriter* w) {
-    T& m = const_cast<T&>(v);  // a hook refreshes the stored form, not the logical value
-    if constexpr (HasSerializationHooks<T>) m.OnBeforeSerialize();
-    FieldList fields;
-    CollectFields(m, fields);
-    j = Json::object();
-    for (auto& f : fields) f.ops->write(f.ptr, j[f.name], w);
-  }
-  static void Read(T& v, const Json& j, SerialReader& r) {
-    if (!j.is_object()) {
-      r.Error(std::string("expected an object, found ") + j.type_name());
-      return;
-    }
-    FieldList fields;
-    CollectFields(v, fields);
-    ReadFields(fields, j, r);
-    if constexpr (HasSerializationHooks<T>) {
-      try {
-        v.OnAfterDeserialize();
-      } catch (const std::exception& e) {
-        r.Error(e.what());
-      }
-    }
-  }
+struct FieldCopy<T> {
   static void Copy(T& d, const T& s, const RefRemap* m) {
     T& src = const_cast<T&>(s);
     if constexpr (HasSerializationHooks<T>) src.OnBeforeSerialize();
@@ -460,49 +173,16 @@ struct JsonIO<T> {
 
 template <class F>
 const FieldOps& OpsFor() {
-  static const FieldOps ops{
-      [](const void* f, Json& out, SerialWriter* w) { JsonIO<F>::Write(*static_cast<const F*>(f), out, w); },
-      [](void* f, const Json& in, SerialReader& r) { JsonIO<F>::Read(*static_cast<F*>(f), in, r); },
-      [](void* d, const void* s, const RefRemap* m) {
-        JsonIO<F>::Copy(*static_cast<F*>(d), *static_cast<const F*>(s), m);
-      },
-      [](void* f, const std::string* path, size_t n, Object* o) {
-        if constexpr (requires(F & v) { JsonIO<F>::AssignRef(v, path, n, o); })
-          return JsonIO<F>::AssignRef(*static_cast<F*>(f), path, n, o);
-        else
-          return RefAssign::Gone;
-      }};
+  static const FieldOps ops{[](void* d, const void* s, const RefRemap* m) {
+                              FieldCopy<F>::Copy(*static_cast<F*>(d), *static_cast<const F*>(s), m);
+                            },
+                            [](void* f, const std::string* path, size_t n, Object* o) {
+                              if constexpr (requires(F & v) { FieldCopy<F>::AssignRef(v, path, n, o); })
+                                return FieldCopy<F>::AssignRef(*static_cast<F*>(f), path, n, o);
+                              else
+                                return RefAssign::Gone;
+                            }};
   return ops;
 }
 
-// Whole records outside any tree (definitions, the saved record): no references to resolve.
-struct PlainWriter : SerialWriter {
-  std::string ReferencePath(const Object*) override { return {}; }
-};
-
-// Collects errors as "where: what" lines; references are reported as unsupported.
-class CollectingReader : public SerialReader {
- public:
-  explicit CollectingReader(std::string where) : where_(std::move(where)) {}
-  void Error(const std::string& what) override { errors_.push_back(where_ + ": " + Pointer() + ": " + what); }
-  void Reference(const std::string& path, const std::function<bool(Object*)>&) override {
-    Error("reference \"" + path + "\" cannot be resolved here");
-  }
-  const std::vector<std::string>& errors() const { return errors_; }
-
- private:
-  std::string where_;
-  std::vector<std::string> errors_;
-};
-
-template <class T>
-Json ToJson(const T& v) {
-  Json j;
-  PlainWriter w;
-  JsonIO<T>::Write(v, j, &w);
-  return j;
-}
-
 }  // namespace eng
-
-#include "engine/core/reflect_math.h"

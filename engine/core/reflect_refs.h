@@ -1,5 +1,5 @@
 #pragma once
-// JSON and copy rules for references between objects (included by game_object.h, where the
+// Copy and assignment rules for references between objects (included by game_object.h, where the
 // scene types are complete).
 #include <type_traits>
 
@@ -27,25 +27,7 @@ T* ResolveAs(Object* o) {
 }  // namespace detail
 
 template <class T>
-struct JsonIO<ObjectRef<T>> {
-  static void Write(const ObjectRef<T>& v, Json& j, SerialWriter* w) {
-    std::string p = v ? w->ReferencePath(v.get()) : std::string();
-    if (p.empty())
-      j = nullptr;
-    else
-      j = p;
-  }
-  static void Read(ObjectRef<T>& v, const Json& j, SerialReader& r) {
-    if (j.is_null()) {
-      v.Reset();
-      return;
-    }
-    if (!j.is_string()) {
-      r.Error(std::string("expected a reference path string or null, found ") + j.type_name());
-      return;
-    }
-    r.Reference(j.get<std::string>(), [&v](Object* o) { return AssignRef(v, nullptr, 0, o) == RefAssign::Done; });
-  }
+struct FieldCopy<ObjectRef<T>> {
   static RefAssign AssignRef(ObjectRef<T>& v, const std::string*, size_t n, Object* o) {
     if (n != 0) return RefAssign::Gone;
     T* t = detail::ResolveAs<T>(o);

@@ -8,6 +8,7 @@
 #include "engine/input/input_script.h"
 #include "engine/input/input_system.h"
 #include "engine/render/render_test_world.h"
+#include "engine/serial/register_component.h"
 
 namespace eng {
 namespace {
@@ -89,6 +90,8 @@ struct Tuning : Behaviour {
 
 TEST(SceneInspector, ShowsAndEditsReflectedFieldsAsJson) {
   World world;
+  // The inspector edits fields through their JSON traits, which a type gets when it registers.
+  RegisterComponent<Tuning>();
   GameObject* go = GameObject::Create("Rider");
   auto* t = go->AddComponent<Tuning>();
   EXPECT_EQ(SceneInspector::FieldText(*t, "speed"), "2.5");

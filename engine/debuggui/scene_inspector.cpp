@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/serial/json_io.h"
 
 namespace eng {
 
@@ -23,7 +24,7 @@ struct NameWriter : SerialWriter {
   }
 };
 
-const FieldInfo* FindField(const FieldList& fields, const std::string& name) {
+const JsonField* FindField(const JsonFieldList& fields, const std::string& name) {
   for (auto& f : fields)
     if (name == f.name) return &f;
   return nullptr;
@@ -32,9 +33,9 @@ const FieldInfo* FindField(const FieldList& fields, const std::string& name) {
 }  // namespace
 
 std::string SceneInspector::FieldText(Component& c, const std::string& field) {
-  FieldList fields;
-  c.type().collect(c, fields);
-  const FieldInfo* f = FindField(fields, field);
+  JsonFieldList fields;
+  if (c.type().collectJson) c.type().collectJson(c, fields);
+  const JsonField* f = FindField(fields, field);
   if (!f) return {};
   Json j;
   NameWriter w;
@@ -43,9 +44,9 @@ std::string SceneInspector::FieldText(Component& c, const std::string& field) {
 }
 
 std::string SceneInspector::ApplyField(Component& c, const std::string& field, const std::string& text) {
-  FieldList fields;
-  c.type().collect(c, fields);
-  const FieldInfo* f = FindField(fields, field);
+  JsonFieldList fields;
+  if (c.type().collectJson) c.type().collectJson(c, fields);
+  const JsonField* f = FindField(fields, field);
   if (!f) return "no field \"" + field + "\"";
   Json j = Json::parse(text, nullptr, false);
   if (j.is_discarded()) return "not JSON: " + text;
@@ -119,8 +120,11 @@ void SceneInspector::DrawNode(GameObject& go) {
 void SceneInspector::DrawComponent(Component& c) {
   ImGui::PushID(c.InstanceId());
   if (ImGui::CollapsingHeader(c.type().name.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) {
-    FieldList fields;
-    c.type().collect(c, fields);
+    JsonFieldList fields;
+    if (c.type().collectJson)
+      c.type().collectJson(c, fields);
+    else
+      ImGui::TextDisabled("not registered for loading: fields not shown");
     for (auto& f : fields) {
       std::string key = std::to_string(c.InstanceId()) + "/" + f.name;
       auto it = editing_.find(key);

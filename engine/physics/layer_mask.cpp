@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/physics/layer_mask_io.h"
+
 namespace eng {
 
 namespace {

@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/reflect.h"
-
 namespace eng {
 
 // A set of physics layers as a 32-bit mask (bit n = layer n). The layer names are a fixed
@@ -32,12 +30,5 @@ struct LayerMask {
 // Every layer but "Ignore Raycast": what a ray cast tests when no mask is given.
 inline constexpr int kDefaultRaycastLayers = ~(1 << 2);
 inline constexpr int kAllLayers = ~0;
-
-// JSON: an integer mask, a layer name, or a list of layer names; written as the integer.
-template <>
-struct JsonIO<LayerMask> : PlainCopy<LayerMask> {
-  static void Write(const LayerMask& v, Json& j, SerialWriter*) { j = v.value; }
-  static void Read(LayerMask& v, const Json& j, SerialReader& r);
-};
 
 }  // namespace eng

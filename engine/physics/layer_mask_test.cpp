@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/layer_mask_io.h"
+
 using namespace eng;
 
 TEST(LayerMask, NamedLayersMapBothWays) {

@@ -3,18 +3,20 @@
 #include "engine/core/component_type.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
+#include "engine/physics/layer_mask_io.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/serial/register_component.h"
 
 namespace eng {
 
 void RegisterPhysicsComponents() {
-  ComponentRegistry::Register<Rigidbody>();
-  ComponentRegistry::Register<BoxCollider>();
-  ComponentRegistry::Register<SphereCollider>();
-  ComponentRegistry::Register<CapsuleCollider>();
-  ComponentRegistry::Register<MeshCollider>();
+  RegisterComponent<Rigidbody>();
+  RegisterComponent<BoxCollider>();
+  RegisterComponent<SphereCollider>();
+  RegisterComponent<CapsuleCollider>();
+  RegisterComponent<MeshCollider>();
 }
 
 }  // namespace eng

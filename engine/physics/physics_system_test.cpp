@@ -8,6 +8,7 @@
 #include "engine/physics/physics_components.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/physics/testing/physics_scene.h"
+#include "engine/serial/json_io.h"
 
 using namespace eng;
 
@@ -89,8 +90,8 @@ namespace {
 // Writes one stored field the way the loader and the inspector do: through reflection.
 template <class T>
 void WriteField(T& component, const char* name, const Json& value) {
-  FieldList fields;
-  ComponentTypeOf<T>().collect(component, fields);
+  JsonFieldList fields;
+  CollectJsonFields(component, fields);
   CollectingReader reader("inspector");
   for (auto& f : fields)
     if (std::string(f.name) == name) f.ops->read(f.ptr, value, reader);

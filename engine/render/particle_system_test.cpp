@@ -5,6 +5,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/world.h"
+#include "engine/render/particle_range_io.h"
+#include "engine/serial/json_io.h"
 
 namespace eng {
 namespace {

@@ -5,18 +5,20 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_range_io.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/serial/register_component.h"
 
 namespace eng {
 
 void RegisterRenderComponents() {
-  ComponentRegistry::Register<Camera>();
-  ComponentRegistry::Register<Light>();
-  ComponentRegistry::Register<MeshFilter>();
-  ComponentRegistry::Register<MeshRenderer>();
-  ComponentRegistry::Register<ParticleSystem>();
-  ComponentRegistry::Register<TrailRenderer>();
+  RegisterComponent<Camera>();
+  RegisterComponent<Light>();
+  RegisterComponent<MeshFilter>();
+  RegisterComponent<MeshRenderer>();
+  RegisterComponent<ParticleSystem>();
+  RegisterComponent<TrailRenderer>();
 }
 
 }  // namespace eng

@@ -1,8 +1,9 @@
+#include "engine/serial/asset_registry.h"
+
 #include <map>
 #include <mutex>
 
 #include "engine/core/debug.h"
-#include "engine/serial/asset.h"
 
 namespace eng {
 
@@ -21,7 +22,7 @@ Table& T() {
 void AssetRegistry::Add(const AssetType& type) {
   {
     auto probe = type.create();
-    FieldList fields;
+    JsonFieldList fields;
     type.collect(*probe, fields);
     CheckFieldNamesFree(fields, type.fullName);
   }

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/reflect.h"
+#include "engine/serial/json_io.h"
 
 namespace eng {
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/core.h"
 #include "engine/serial/json_text.h"
+#include "engine/serial/register_component.h"
 #include "engine/serial/resources.h"
 #include "engine/serial/tree_io.h"
 #include "engine/testing/temp_dir.h"
@@ -26,7 +27,7 @@ struct Tagger : Behaviour {
 class LoaderLimits : public ::testing::Test {
  protected:
   void SetUp() override {
-    ComponentRegistry::Register<Tagger>();
+    RegisterComponent<Tagger>();
     Debug::SetStderrEnabled(false);
   }
   void TearDown() override { Debug::SetStderrEnabled(true); }

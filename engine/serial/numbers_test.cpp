@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/core.h"
-#include "engine/core/reflect_math.h"
+#include "engine/math/animation_curve.h"
+#include "engine/math/color.h"
+#include "engine/math/rect.h"
+#include "engine/serial/register_component.h"
 #include "engine/serial/tree_io.h"
 
 using namespace eng;
@@ -136,7 +139,7 @@ struct Shadowing : Behaviour {
 }  // namespace
 
 TEST(NumbersDeathTest, AComponentFieldCannotTakeTheTypeKey) {
-  ComponentRegistry::Register<Shadowing>();
+  RegisterComponent<Shadowing>();
   EXPECT_DEATH(
       {
         World w;

@@ -7,6 +7,7 @@
 #include "engine/core/atomic_file.h"
 #include "engine/core/debug.h"
 #include "engine/core/world.h"
+#include "engine/serial/asset_registry.h"
 #include "engine/serial/json_text.h"
 #include "engine/serial/tree_io.h"
 
@@ -96,7 +97,7 @@ Object* ResourceStore::LoadObject(const std::string& path, std::string* why) {
     byPath_[path] = ObjectRef<Object>(raw);
     paths_[raw] = path;
     owned_[path] = std::move(a);
-    FieldList fields;
+    JsonFieldList fields;
     type->collect(*raw, fields);
     ReadAssetFields(*raw, fields, j, file, [&](SerialReader& r) {
       if (type->checkBounds) type->checkBounds(*raw, r);

@@ -4,6 +4,8 @@
 
 #include "engine/core/atomic_file.h"
 #include "engine/core/core.h"
+#include "engine/serial/asset_registry.h"
+#include "engine/serial/register_component.h"
 #include "engine/serial/resources.h"
 #include "engine/serial/tree_io.h"
 #include "engine/testing/temp_dir.h"
@@ -62,7 +64,7 @@ struct Mover : Behaviour {
 class SerialTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ComponentRegistry::Register<Mover>();
+    RegisterComponent<Mover>();
     AssetRegistry::Register<Def>();
     AssetRegistry::Register<Speed>();
     Debug::SetStderrEnabled(false);

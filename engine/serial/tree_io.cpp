@@ -67,8 +67,8 @@ void ReadComponents(GameObject& go, const Json& j, TreeReader& r, bool mergeExis
           break;
         }
     if (!c) c = go.AddComponent(*type);
-    FieldList fields;
-    type->collect(*c, fields);
+    JsonFieldList fields;
+    type->collectJson(*c, fields);
     CheckFieldNamesFree(fields, type->fullName);
     TreeReader::OwnerScope owner(r, *c);
     ReadFields(fields, cj, r, {"type"});
@@ -266,10 +266,15 @@ Json WriteNode(const GameObject& go, TreeWriter& w) {
     for (auto& c : go.components()) {
       Json cj = Json::object();
       cj["type"] = c->type().name;
+      // A type the loaders do not know is written by name only: it could not be read back.
+      if (!c->type().collectJson) {
+        comps.push_back(std::move(cj));
+        continue;
+      }
       auto fresh = c->type().create();
-      FieldList fc, ff;
-      c->type().collect(*c, fc);
-      c->type().collect(*fresh, ff);
+      JsonFieldList fc, ff;
+      c->type().collectJson(*c, fc);
+      c->type().collectJson(*fresh, ff);
       CheckFieldNamesFree(fc, c->type().fullName);
       PlainWriter plain;
       for (size_t i = 0; i < fc.size(); ++i) {
@@ -367,7 +372,7 @@ Json WriteTree(const GameObject& root) {
   return WriteNode(root, w);
 }
 
-void ReadAssetFields(Object&, const FieldList& fields, const Json& j, const std::string& source,
+void ReadAssetFields(Object&, const JsonFieldList& fields, const Json& j, const std::string& source,
                      const std::function<void(SerialReader&)>& checkBounds) {
   TreeReader r(source, false);
   if (!j.is_object()) {

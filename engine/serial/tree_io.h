@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/core/reflect.h"
+#include "engine/serial/json_io.h"
 
 namespace eng {
 
@@ -33,7 +33,7 @@ int LoadSceneFromText(const std::string& text, const std::string& source);
 Json WriteTree(const GameObject& root);
 
 // Reads an asset record's fields from its JSON (the "type" key is skipped).
-void ReadAssetFields(Object& asset, const FieldList& fields, const Json& j, const std::string& source,
+void ReadAssetFields(Object& asset, const JsonFieldList& fields, const Json& j, const std::string& source,
                      const std::function<void(SerialReader&)>& checkBounds = {});
 
 }  // namespace eng

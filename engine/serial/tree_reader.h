@@ -6,7 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "engine/core/reflect.h"
+#include "engine/serial/json_io.h"
 
 namespace eng {
 

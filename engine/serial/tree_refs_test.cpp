@@ -7,6 +7,7 @@
 
 #include "engine/core/atomic_file.h"
 #include "engine/core/core.h"
+#include "engine/serial/register_component.h"
 #include "engine/serial/resources.h"
 #include "engine/serial/tree_io.h"
 #include "engine/testing/temp_dir.h"
@@ -37,7 +38,7 @@ struct Linker : Behaviour {
 class TreeRefs : public ::testing::Test {
  protected:
   void SetUp() override {
-    ComponentRegistry::Register<Linker>();
+    RegisterComponent<Linker>();
     Debug::SetStderrEnabled(false);
     Write("templates/box.json", R"({"name": "Box", "components": [{"type": "Linker"}],
                                     "children": [{"name": "X", "components": [{"type": "Linker"}]}]})");

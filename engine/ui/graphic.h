@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/core/component.h"
-#include "engine/core/reflect_math.h"
 #include "engine/math/color.h"
 #include "engine/ui/ui_mesh.h"
 

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_components.h"
 
 #include "engine/core/component_type.h"
+#include "engine/serial/register_component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -19,24 +20,24 @@
 namespace eng {
 
 void RegisterUIComponents() {
-  ComponentRegistry::Register<RectTransform>();
-  ComponentRegistry::Register<Canvas>();
-  ComponentRegistry::Register<CanvasScaler>();
-  ComponentRegistry::Register<CanvasGroup>();
-  ComponentRegistry::Register<Graphic>();
-  ComponentRegistry::Register<Image>();
-  ComponentRegistry::Register<Text>();
-  ComponentRegistry::Register<Button>();
-  ComponentRegistry::Register<Toggle>();
-  ComponentRegistry::Register<ToggleGroup>();
-  ComponentRegistry::Register<InputField>();
-  ComponentRegistry::Register<HorizontalLayoutGroup>();
-  ComponentRegistry::Register<VerticalLayoutGroup>();
-  ComponentRegistry::Register<LayoutElement>();
-  ComponentRegistry::Register<ContentSizeFitter>();
-  ComponentRegistry::Register<ScrollRect>();
-  ComponentRegistry::Register<Mask>();
-  ComponentRegistry::Register<RectMask2D>();
+  RegisterComponent<RectTransform>();
+  RegisterComponent<Canvas>();
+  RegisterComponent<CanvasScaler>();
+  RegisterComponent<CanvasGroup>();
+  RegisterComponent<Graphic>();
+  RegisterComponent<Image>();
+  RegisterComponent<Text>();
+  RegisterComponent<Button>();
+  RegisterComponent<Toggle>();
+  RegisterComponent<ToggleGroup>();
+  RegisterComponent<InputField>();
+  RegisterComponent<HorizontalLayoutGroup>();
+  RegisterComponent<VerticalLayoutGroup>();
+  RegisterComponent<LayoutElement>();
+  RegisterComponent<ContentSizeFitter>();
+  RegisterComponent<ScrollRect>();
+  RegisterComponent<Mask>();
+  RegisterComponent<RectMask2D>();
 }
 
 }  // namespace eng

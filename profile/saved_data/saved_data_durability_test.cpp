@@ -20,6 +20,7 @@
 #include "engine/core/core.h"
 #include "engine/testing/temp_dir.h"
 #include "profile/saved_data/saved_data_controller.h"
+#include "toolkit/inventory/persitant_data_utils.h"
 
 extern char** environ;
 

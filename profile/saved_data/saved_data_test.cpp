@@ -14,6 +14,7 @@
 #include "engine/testing/temp_dir.h"
 #include "profile/saved_data/saved_data_controller.h"
 #include "profile/saved_data/saved_data_tu.h"
+#include "toolkit/inventory/persitant_data_utils.h"
 
 namespace {
 

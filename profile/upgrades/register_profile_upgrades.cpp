@@ -2,6 +2,8 @@
 
 #include "engine/core/component_type.h"
 #include "engine/serial/asset.h"
+#include "engine/serial/asset_registry.h"
+#include "engine/serial/register_component.h"
 #include "profile/upgrades/upgradable_active_at_level.h"
 #include "profile/upgrades/upgradable_controller.h"
 #include "profile/upgrades/upgradable_def.h"
@@ -13,7 +15,7 @@ void RegisterProfileUpgrades() {
   eng::AssetRegistry::Register<UpgradableStat>();
   eng::AssetRegistry::Register<UpgradableDef>();
   eng::AssetRegistry::Register<UpgradableWithSkin>();
-  eng::ComponentRegistry::Register<UpgradableController>();
-  eng::ComponentRegistry::Register<UpgradableActiveAtLevel>();
-  eng::ComponentRegistry::Register<UpgradableFloatValue>();
+  eng::RegisterComponent<UpgradableController>();
+  eng::RegisterComponent<UpgradableActiveAtLevel>();
+  eng::RegisterComponent<UpgradableFloatValue>();
 }

@@ -7,7 +7,7 @@
 #include "profile/zindle/i_zindle.h"
 #include "profile/zindle/zindle_adapter.h"
 #include "toolkit/abtests/toolkit_ab_cohort_provider.h"
-#include "toolkit/utils/unique_instance.h"
+#include "toolkit/core/unique_instance.h"
 
 // The scene's door to the SDKs: forwards to its ZindleAdapter and puts the A/B feature
 // switches ("Ads_Rewarded", ...) in front of the ad requests.

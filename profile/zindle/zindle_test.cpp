@@ -14,6 +14,7 @@
 #include "engine/core/prefs.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/platform_services.h"
+#include "engine/serial/asset_registry.h"
 #include "engine/testing/temp_dir.h"
 #include "profile/zindle/analytics_log.h"
 #include "profile/zindle/meta_zindle.h"

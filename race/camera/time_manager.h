@@ -1,5 +1,5 @@
 #pragma once
-#include "toolkit/utils/unique_instance.h"
+#include "toolkit/core/unique_instance.h"
 
 // Slow motion for the scene: the time scale, with the physics step shortened alongside so
 // physics keeps its resolution.

@@ -1,6 +1,7 @@
 #include "race/characters/register_race_characters.h"
 
 #include "engine/core/component_type.h"
+#include "engine/serial/register_component.h"
 #include "race/characters/ai.h"
 #include "race/characters/character.h"
 #include "race/characters/player.h"
@@ -9,10 +10,10 @@
 #include "race/characters/team_material_renderer.h"
 
 void RegisterRaceCharacters() {
-  eng::ComponentRegistry::Register<Character>();
-  eng::ComponentRegistry::Register<Player>();
-  eng::ComponentRegistry::Register<RiderSounds>();
-  eng::ComponentRegistry::Register<AI>();
-  eng::ComponentRegistry::Register<TeamHandler>();
-  eng::ComponentRegistry::Register<TeamMaterialRenderer>();
+  eng::RegisterComponent<Character>();
+  eng::RegisterComponent<Player>();
+  eng::RegisterComponent<RiderSounds>();
+  eng::RegisterComponent<AI>();
+  eng::RegisterComponent<TeamHandler>();
+  eng::RegisterComponent<TeamMaterialRenderer>();
 }

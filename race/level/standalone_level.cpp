@@ -22,6 +22,7 @@
 #include "track/objects/register_track_objects.h"
 #include "track/objects/track_object_art.h"
 #include "track/piste_mesh/register_track_piste_mesh.h"
+#include "track/sections/register_track_sections.h"
 #include "track/sections/track_art.h"
 
 using Ovix::MoxaToolkit::Pooling::PoolsManager;
@@ -34,6 +35,7 @@ StandaloneLevel::StandaloneLevel(const std::string& coreDefPath) {
   Ovix::MoxaToolkit::Pooling::RegisterPoolingComponents();
   RegisterTrackCurves();
   RegisterTrackPisteMesh();
+  RegisterTrackSections();
   RegisterTrackLevelBuilder();
   RegisterTrackArt();
   // Decor and grounds of the sections follow the theme.

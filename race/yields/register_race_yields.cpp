@@ -1,18 +1,16 @@
 #include "race/yields/register_race_yields.h"
 
-#include "engine/core/component_type.h"
+#include "engine/serial/register_component.h"
 #include "race/yields/best_score.h"
 #include "race/yields/experience.h"
 #include "race/yields/finish_line_trigger.h"
 #include "race/yields/sample_target.h"
 #include "race/yields/score_controller.h"
-#include "toolkit/fx/register_fx.h"
 
 void RegisterRaceYields() {
-  Ovix::MoxaToolkit::RegisterFxTypes();
-  eng::ComponentRegistry::Register<ScoreController>();
-  eng::ComponentRegistry::Register<SampleTarget>();
-  eng::ComponentRegistry::Register<FinishLineTrigger>();
-  eng::ComponentRegistry::Register<BestScore>();
-  eng::ComponentRegistry::Register<Experience>();
+  eng::RegisterComponent<ScoreController>();
+  eng::RegisterComponent<SampleTarget>();
+  eng::RegisterComponent<FinishLineTrigger>();
+  eng::RegisterComponent<BestScore>();
+  eng::RegisterComponent<Experience>();
 }

@@ -14,6 +14,7 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_assets.h"
+#include "engine/serial/json_io.h"
 #include "rider/skin/player_skin_def.h"
 #include "toolkit/vibration/vibration_manager.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/core.h"
+#include "engine/serial/asset_registry.h"
 #include "toolkit/localization/locale_def.h"
 #include "toolkit/localization/localization_manager.h"
 

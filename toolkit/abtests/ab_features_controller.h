@@ -7,7 +7,7 @@
 #include "engine/core/reflect_refs.h"
 #include "toolkit/abtests/ab_features_def.h"
 #include "toolkit/abtests/i_ab_cohort_provider.h"
-#include "toolkit/utils/unique_instance.h"
+#include "toolkit/core/unique_instance.h"
 
 namespace Ovix::MoxaToolkit::ABTests {
 

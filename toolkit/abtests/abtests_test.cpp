@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/core.h"
+#include "engine/serial/asset_registry.h"
 #include "toolkit/abtests/ab_features.h"
 #include "toolkit/abtests/ab_features_controller.h"
 #include "toolkit/abtests/toolkit_ab_cohort_provider.h"

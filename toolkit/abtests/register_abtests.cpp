@@ -2,6 +2,8 @@
 
 #include "engine/core/component_type.h"
 #include "engine/serial/asset.h"
+#include "engine/serial/asset_registry.h"
+#include "engine/serial/register_component.h"
 #include "toolkit/abtests/ab_cohorts_def.h"
 #include "toolkit/abtests/ab_features_controller.h"
 #include "toolkit/abtests/ab_features_def.h"
@@ -10,8 +12,8 @@
 namespace Ovix::MoxaToolkit::ABTests {
 
 void RegisterABTests() {
-  eng::ComponentRegistry::Register<ToolkitABCohortProvider>();
-  eng::ComponentRegistry::Register<ABFeaturesController>();
+  eng::RegisterComponent<ToolkitABCohortProvider>();
+  eng::RegisterComponent<ABFeaturesController>();
   eng::AssetRegistry::Register<ABCohortsDef>();
   eng::AssetRegistry::Register<ABFeaturesDef>();
 }

@@ -2,6 +2,8 @@
 
 #include "engine/core/component_type.h"
 #include "engine/serial/asset.h"
+#include "engine/serial/asset_registry.h"
+#include "engine/serial/register_component.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/audio/sfx_instance.h"
 #include "toolkit/audio/sound_patch.h"
@@ -9,8 +11,8 @@
 namespace Ovix::MoxaToolkit {
 
 void RegisterAudioTypes() {
-  eng::ComponentRegistry::Register<AudioManager>();
-  eng::ComponentRegistry::Register<SFXInstance>();
+  eng::RegisterComponent<AudioManager>();
+  eng::RegisterComponent<SFXInstance>();
   eng::AssetRegistry::Register<SoundPatch>();
 }
 

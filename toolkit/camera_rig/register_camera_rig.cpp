@@ -1,14 +1,15 @@
 #include "toolkit/camera_rig/register_camera_rig.h"
 
 #include "engine/core/component_type.h"
+#include "engine/serial/register_component.h"
 #include "toolkit/camera_rig/camera_brain.h"
 #include "toolkit/camera_rig/virtual_camera.h"
 
 namespace Ovix::MoxaToolkit::CameraRig {
 
 void RegisterCameraRigComponents() {
-  eng::ComponentRegistry::Register<VirtualCamera>();
-  eng::ComponentRegistry::Register<CameraBrain>();
+  eng::RegisterComponent<VirtualCamera>();
+  eng::RegisterComponent<CameraBrain>();
 }
 
 }  // namespace Ovix::MoxaToolkit::CameraRig

@@ -7,6 +7,7 @@
 #include "engine/core/core.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/recording_android_bridge.h"
+#include "engine/serial/asset_registry.h"
 #include "toolkit/fx/fx_animator_trigger.h"
 #include "toolkit/fx/fx_cam_shake.h"
 #include "toolkit/pooling/delayed_destroy.h"

@@ -2,6 +2,8 @@
 
 #include "engine/core/component_type.h"
 #include "engine/serial/asset.h"
+#include "engine/serial/asset_registry.h"
+#include "engine/serial/register_component.h"
 #include "toolkit/fx/fx.h"
 #include "toolkit/fx/fx_animator_trigger.h"
 #include "toolkit/fx/fx_cam_shake.h"
@@ -10,9 +12,9 @@
 namespace Ovix::MoxaToolkit {
 
 void RegisterFxTypes() {
-  eng::ComponentRegistry::Register<FX>();
-  eng::ComponentRegistry::Register<FXAnimatorTrigger>();
-  eng::ComponentRegistry::Register<FXCamShake>();
+  eng::RegisterComponent<FX>();
+  eng::RegisterComponent<FXAnimatorTrigger>();
+  eng::RegisterComponent<FXCamShake>();
   eng::AssetRegistry::Register<FXCamShakeDef>();
 }
 

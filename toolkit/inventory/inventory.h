@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "toolkit/core/serializable_dictionary.h"
 #include "toolkit/inventory/transaction_unit.h"
 #include "toolkit/inventory/transaction_unit_list.h"
-#include "toolkit/utils/serializable_dictionary.h"
 
 namespace Ovix::MoxaToolkit::Inventory {
 

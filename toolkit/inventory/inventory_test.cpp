@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/reflect.h"
+#include "engine/serial/json_io.h"
 #include "toolkit/inventory/tu_type_str_id.h"
 
 namespace {

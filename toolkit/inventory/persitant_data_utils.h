@@ -6,6 +6,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/reflect.h"
+#include "engine/serial/json_io.h"
 
 namespace Ovix::MoxaToolkit::Inventory {
 

@@ -2,7 +2,6 @@
 #include <memory>
 #include <string>
 
-#include "toolkit/inventory/persitant_data_utils.h"
 #include "toolkit/inventory/saved_data_controller_base.h"
 
 namespace Ovix::MoxaToolkit::Inventory {
@@ -49,13 +48,10 @@ class SavedDataController : public SavedDataControllerBase {
   }
 
   void MakeInitialRecord() override { SetSavedData(GetInitialData()); }
-  bool LoadRecordFrom(const std::string& fullPath, LoadFailure& failure) override {
-    std::unique_ptr<T> d = GetInitialData();
-    if (!PersitantDataUtils::LoadFromPath(fullPath, *d, &failure)) return false;
-    SetSavedData(std::move(d));
-    return true;
-  }
-  std::string SerializeRecord() override { return PersitantDataUtils::Serialize(*savedData); }
+  // Reading and writing the record (saved_data_controller_io.h): instantiated once, by the
+  // module that owns T, so users of the controller do not compile the JSON traits.
+  bool LoadRecordFrom(const std::string& fullPath, LoadFailure& failure) override;
+  std::string SerializeRecord() override;
   bool HasRecord() const override { return savedData != nullptr; }
 };
 

@@ -2,11 +2,11 @@
 // Locale tables name their language ("French"), so a designer reads and writes names, not numbers.
 #include <string>
 
-#include "engine/core/reflect.h"
 #include "engine/platform/system_language.h"
+#include "engine/serial/json_io.h"
 
 template <>
-struct eng::JsonIO<eng::SystemLanguage> : eng::PlainCopy<eng::SystemLanguage> {
+struct eng::JsonIO<eng::SystemLanguage> {
   static void Write(const eng::SystemLanguage& v, eng::Json& j, eng::SerialWriter*) {
     j = std::string(eng::SystemLanguageName(v));
   }

@@ -3,8 +3,8 @@
 
 #include "engine/platform/system_language.h"
 #include "engine/serial/asset.h"
+#include "toolkit/core/serializable_dictionary.h"
 #include "toolkit/localization/language_io.h"
-#include "toolkit/utils/serializable_dictionary.h"
 
 namespace Ovix::MoxaToolkit::Localization {
 

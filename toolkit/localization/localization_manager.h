@@ -7,9 +7,9 @@
 #include "engine/core/object.h"
 #include "engine/core/reflect_refs.h"
 #include "engine/platform/system_language.h"
+#include "toolkit/core/unique_instance.h"
 #include "toolkit/localization/locale_def.h"
 #include "toolkit/localization/locales_list.h"
-#include "toolkit/utils/unique_instance.h"
 
 namespace Ovix::MoxaToolkit::Localization {
 

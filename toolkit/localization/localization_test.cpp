@@ -8,6 +8,7 @@
 
 #include "engine/core/core.h"
 #include "engine/platform/platform_services.h"
+#include "engine/serial/asset_registry.h"
 #include "engine/serial/resources.h"
 #include "engine/testing/temp_dir.h"
 #include "engine/ui/text.h"

@@ -2,6 +2,8 @@
 
 #include "engine/core/component_type.h"
 #include "engine/serial/asset.h"
+#include "engine/serial/asset_registry.h"
+#include "engine/serial/register_component.h"
 #include "toolkit/localization/locale_def.h"
 #include "toolkit/localization/locales_list.h"
 #include "toolkit/localization/localization_manager.h"
@@ -10,8 +12,8 @@
 namespace Ovix::MoxaToolkit::Localization {
 
 void RegisterLocalization() {
-  eng::ComponentRegistry::Register<LocalizationManager>();
-  eng::ComponentRegistry::Register<LocalizedText>();
+  eng::RegisterComponent<LocalizationManager>();
+  eng::RegisterComponent<LocalizedText>();
   eng::AssetRegistry::Register<LocaleDef>();
   eng::AssetRegistry::Register<LocalesList>();
 }

@@ -8,8 +8,8 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/math/types.h"
+#include "toolkit/core/unique_instance.h"
 #include "toolkit/pooling/pooled_object.h"
-#include "toolkit/utils/unique_instance.h"
 
 namespace Ovix::MoxaToolkit::Pooling {
 

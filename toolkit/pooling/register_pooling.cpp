@@ -1,6 +1,7 @@
 #include "toolkit/pooling/register_pooling.h"
 
 #include "engine/core/component_type.h"
+#include "engine/serial/register_component.h"
 #include "toolkit/pooling/delayed_destroy.h"
 #include "toolkit/pooling/pooled_object.h"
 #include "toolkit/pooling/pools_manager.h"
@@ -9,10 +10,10 @@
 namespace Ovix::MoxaToolkit::Pooling {
 
 void RegisterPoolingComponents() {
-  eng::ComponentRegistry::Register<PooledObject>();
-  eng::ComponentRegistry::Register<PoolsManager>();
-  eng::ComponentRegistry::Register<PrefabSpawner>();
-  eng::ComponentRegistry::Register<DelayedDestroy>();
+  eng::RegisterComponent<PooledObject>();
+  eng::RegisterComponent<PoolsManager>();
+  eng::RegisterComponent<PrefabSpawner>();
+  eng::RegisterComponent<DelayedDestroy>();
 }
 
 }  // namespace Ovix::MoxaToolkit::Pooling

@@ -1,6 +1,7 @@
 #include "toolkit/ui/register_toolkit_ui.h"
 
 #include "engine/core/component_type.h"
+#include "engine/serial/register_component.h"
 #include "toolkit/ui/ui_input_blocker.h"
 #include "toolkit/ui/ui_menu_base.h"
 #include "toolkit/ui/ui_menu_hide_button.h"
@@ -8,8 +9,8 @@
 
 void RegisterToolkitUI() {
   using namespace Ovix::MoxaToolkit::UI;
-  eng::ComponentRegistry::Register<UIInputBlocker>();
-  eng::ComponentRegistry::Register<UIMenuBase>();
-  eng::ComponentRegistry::Register<UIMenusController>();
-  eng::ComponentRegistry::Register<UIMenuHideButton>();
+  eng::RegisterComponent<UIInputBlocker>();
+  eng::RegisterComponent<UIMenuBase>();
+  eng::RegisterComponent<UIMenusController>();
+  eng::RegisterComponent<UIMenuHideButton>();
 }

@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/core.h"
 #include "engine/input/input_system.h"
+#include "engine/serial/json_io.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_test_util.h"

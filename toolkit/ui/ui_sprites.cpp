@@ -6,6 +6,7 @@
 #include "engine/core/reflect.h"
 #include "engine/core/world.h"
 #include "engine/render/texture2d.h"
+#include "engine/serial/json_io.h"
 #include "engine/serial/resources.h"
 #include "engine/ui/sprite.h"
 

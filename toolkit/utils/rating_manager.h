@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/object.h"
+#include "toolkit/core/unique_instance.h"
 #include "toolkit/utils/rating_conf.h"
-#include "toolkit/utils/unique_instance.h"
 
 namespace Ovix::MoxaToolkit {
 

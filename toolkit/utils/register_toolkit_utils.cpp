@@ -2,6 +2,8 @@
 
 #include "engine/core/component_type.h"
 #include "engine/serial/asset.h"
+#include "engine/serial/asset_registry.h"
+#include "engine/serial/register_component.h"
 #include "toolkit/utils/disable_on_start.h"
 #include "toolkit/utils/facing_camera.h"
 #include "toolkit/utils/pause_controller.h"
@@ -13,13 +15,13 @@
 namespace Ovix::MoxaToolkit {
 
 void RegisterToolkitUtils() {
-  eng::ComponentRegistry::Register<PauseController>();
-  eng::ComponentRegistry::Register<RatingManager>();
-  eng::ComponentRegistry::Register<SortingLayer>();
-  eng::ComponentRegistry::Register<PlaceBetween>();
-  eng::ComponentRegistry::Register<DisableOnStart>();
-  eng::ComponentRegistry::Register<FacingCamera>();
-  eng::ComponentRegistry::Register<ScreenAutorotation>();
+  eng::RegisterComponent<PauseController>();
+  eng::RegisterComponent<RatingManager>();
+  eng::RegisterComponent<SortingLayer>();
+  eng::RegisterComponent<PlaceBetween>();
+  eng::RegisterComponent<DisableOnStart>();
+  eng::RegisterComponent<FacingCamera>();
+  eng::RegisterComponent<ScreenAutorotation>();
   eng::AssetRegistry::Register<RatingConf>();
 }
 

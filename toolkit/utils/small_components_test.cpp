@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "toolkit/core/vector_swizzle.h"
 #include "toolkit/utils/camera_utils.h"
 #include "toolkit/utils/disable_on_start.h"
 #include "toolkit/utils/facing_camera.h"
@@ -16,7 +17,6 @@
 #include "toolkit/utils/place_between.h"
 #include "toolkit/utils/screen_autorotation.h"
 #include "toolkit/utils/sorting_layer.h"
-#include "toolkit/utils/vector_swizzle.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_filter.h"
+#include "engine/serial/json_io.h"
 #include "race/level/standalone_level.h"
 #include "track/sections/spawn_pos.h"
 #include "track/sections/track_object_slot.h"

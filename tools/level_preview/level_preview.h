@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/reflect.h"
+#include "engine/serial/json_fwd.h"
 
 class StandaloneLevel;
 

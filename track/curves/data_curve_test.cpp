@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/reflect.h"
+#include "engine/serial/json_io.h"
 
 namespace {
 

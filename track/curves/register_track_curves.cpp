@@ -1,6 +1,7 @@
 #include "track/curves/register_track_curves.h"
 
 #include "engine/core/component_type.h"
+#include "engine/serial/register_component.h"
 #include "track/curves/trajectory.h"
 
-void RegisterTrackCurves() { eng::ComponentRegistry::Register<Trajectory>(); }
+void RegisterTrackCurves() { eng::RegisterComponent<Trajectory>(); }

@@ -1,6 +1,7 @@
 #include "track/level_builder/register_track_level_builder.h"
 
-#include "engine/core/component_type.h"
+#include "engine/physics/layer_mask_io.h"
+#include "engine/serial/register_component.h"
 #include "track/level_builder/build_info.h"
 #include "track/level_builder/decors_add_object.h"
 #include "track/level_builder/helper_end.h"
@@ -9,16 +10,14 @@
 #include "track/level_builder/sections_builder_avoid_intersection.h"
 #include "track/level_builder/start_section.h"
 #include "track/level_builder/static_decor.h"
-#include "track/sections/register_track_sections.h"
 
 void RegisterTrackLevelBuilder() {
-  RegisterTrackSections();
-  eng::ComponentRegistry::Register<BuildInfo>();
-  eng::ComponentRegistry::Register<SectionsBuilderAvoidIntersection>();
-  eng::ComponentRegistry::Register<StartSection>();
-  eng::ComponentRegistry::Register<HelperEnd>();
-  eng::ComponentRegistry::Register<StaticDecor>();
-  eng::ComponentRegistry::Register<DecorsAddObject>();
-  eng::ComponentRegistry::Register<LevelBuilderMultipleSections>();
-  eng::ComponentRegistry::Register<LevelBuilderSingleSections>();
+  eng::RegisterComponent<BuildInfo>();
+  eng::RegisterComponent<SectionsBuilderAvoidIntersection>();
+  eng::RegisterComponent<StartSection>();
+  eng::RegisterComponent<HelperEnd>();
+  eng::RegisterComponent<StaticDecor>();
+  eng::RegisterComponent<DecorsAddObject>();
+  eng::RegisterComponent<LevelBuilderMultipleSections>();
+  eng::RegisterComponent<LevelBuilderSingleSections>();
 }

@@ -1,6 +1,7 @@
 #include "track/objects/register_track_objects.h"
 
 #include "engine/core/component_type.h"
+#include "engine/serial/register_component.h"
 #include "track/objects/boost_script.h"
 #include "track/objects/collectible_base.h"
 #include "track/objects/collectible_boost.h"
@@ -15,17 +16,17 @@
 #include "track/objects/trigger_moving_platforme_handler.h"
 
 void RegisterTrackObjects() {
-  eng::ComponentRegistry::Register<CollectibleBase>();
-  eng::ComponentRegistry::Register<CollectibleEffect>();
-  eng::ComponentRegistry::Register<CollectibleBoost>();
-  eng::ComponentRegistry::Register<CollectibleCurrency>();
-  eng::ComponentRegistry::Register<CollectibleFuel>();
-  eng::ComponentRegistry::Register<BoostScript>();
-  eng::ComponentRegistry::Register<ObstacleScript>();
-  eng::ComponentRegistry::Register<DestructibleStaticSplit>();
-  eng::ComponentRegistry::Register<DestructableObstacle>();
-  eng::ComponentRegistry::Register<DestructiblePart>();
-  eng::ComponentRegistry::Register<MovingPlatforme>();
-  eng::ComponentRegistry::Register<TriggerMovingPlatforme>();
-  eng::ComponentRegistry::Register<TriggerMovingPlatformeHandler>();
+  eng::RegisterComponent<CollectibleBase>();
+  eng::RegisterComponent<CollectibleEffect>();
+  eng::RegisterComponent<CollectibleBoost>();
+  eng::RegisterComponent<CollectibleCurrency>();
+  eng::RegisterComponent<CollectibleFuel>();
+  eng::RegisterComponent<BoostScript>();
+  eng::RegisterComponent<ObstacleScript>();
+  eng::RegisterComponent<DestructibleStaticSplit>();
+  eng::RegisterComponent<DestructableObstacle>();
+  eng::RegisterComponent<DestructiblePart>();
+  eng::RegisterComponent<MovingPlatforme>();
+  eng::RegisterComponent<TriggerMovingPlatforme>();
+  eng::RegisterComponent<TriggerMovingPlatformeHandler>();
 }

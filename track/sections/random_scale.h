@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/core/component.h"
-#include "engine/core/reflect_math.h"
 #include "engine/math/types.h"
 
 // Scales its object by a random factor (the world's global generator) when it first runs.

@@ -1,6 +1,8 @@
 #include "track/sections/register_track_sections.h"
 
 #include "engine/core/component_type.h"
+#include "engine/physics/layer_mask_io.h"
+#include "engine/serial/register_component.h"
 #include "track/sections/check_optionals_helper.h"
 #include "track/sections/optional_element.h"
 #include "track/sections/piste_anchor.h"
@@ -13,14 +15,14 @@
 #include "track/sections/zone_obstacle.h"
 
 void RegisterTrackSections() {
-  eng::ComponentRegistry::Register<Section>();
-  eng::ComponentRegistry::Register<SpawnPos>();
-  eng::ComponentRegistry::Register<ZoneObstacle>();
-  eng::ComponentRegistry::Register<OptionalElement>();
-  eng::ComponentRegistry::Register<CheckOptionalsHelper>();
-  eng::ComponentRegistry::Register<SnapObjectOnStartOnGround>();
-  eng::ComponentRegistry::Register<RandomRotation>();
-  eng::ComponentRegistry::Register<RandomScale>();
-  eng::ComponentRegistry::Register<PisteAnchor>();
-  eng::ComponentRegistry::Register<TrackObjectSlot>();
+  eng::RegisterComponent<Section>();
+  eng::RegisterComponent<SpawnPos>();
+  eng::RegisterComponent<ZoneObstacle>();
+  eng::RegisterComponent<OptionalElement>();
+  eng::RegisterComponent<CheckOptionalsHelper>();
+  eng::RegisterComponent<SnapObjectOnStartOnGround>();
+  eng::RegisterComponent<RandomRotation>();
+  eng::RegisterComponent<RandomScale>();
+  eng::RegisterComponent<PisteAnchor>();
+  eng::RegisterComponent<TrackObjectSlot>();
 }

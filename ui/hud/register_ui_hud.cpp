@@ -1,6 +1,6 @@
 #include "ui/hud/register_ui_hud.h"
 
-#include "engine/core/component_type.h"
+#include "engine/serial/register_component.h"
 #include "ui/hud/player_dir_arrow.h"
 #include "ui/hud/ui_coins.h"
 #include "ui/hud/ui_core_game.h"
@@ -15,24 +15,20 @@
 #include "ui/hud/ui_target_arrow.h"
 #include "ui/hud/ui_target_arrows.h"
 #include "ui/hud/ui_victory.h"
-#include "ui/menus/register_ui_menus.h"
-#include "ui/widgets/stars/register_ui_widgets_stars.h"
 
 void RegisterUIHud() {
-  RegisterUIMenus();
-  RegisterUIWidgetsStars();
-  eng::ComponentRegistry::Register<UIPoppingCounter>();
-  eng::ComponentRegistry::Register<UICoins>();
-  eng::ComponentRegistry::Register<UIHud>();
-  eng::ComponentRegistry::Register<UISection>();
-  eng::ComponentRegistry::Register<UILevelSectionsProgression>();
-  eng::ComponentRegistry::Register<UIInfoPlayer>();
-  eng::ComponentRegistry::Register<UIScreenEnd>();
-  eng::ComponentRegistry::Register<UIGameOver>();
-  eng::ComponentRegistry::Register<UIVictory>();
-  eng::ComponentRegistry::Register<UICoreGame>();
-  eng::ComponentRegistry::Register<UITargetArrow>();
-  eng::ComponentRegistry::Register<UITargetArrows>();
-  eng::ComponentRegistry::Register<PlayerDirArrow>();
-  eng::ComponentRegistry::Register<UIDisplayOnTouch>();
+  eng::RegisterComponent<UIPoppingCounter>();
+  eng::RegisterComponent<UICoins>();
+  eng::RegisterComponent<UIHud>();
+  eng::RegisterComponent<UISection>();
+  eng::RegisterComponent<UILevelSectionsProgression>();
+  eng::RegisterComponent<UIInfoPlayer>();
+  eng::RegisterComponent<UIScreenEnd>();
+  eng::RegisterComponent<UIGameOver>();
+  eng::RegisterComponent<UIVictory>();
+  eng::RegisterComponent<UICoreGame>();
+  eng::RegisterComponent<UITargetArrow>();
+  eng::RegisterComponent<UITargetArrows>();
+  eng::RegisterComponent<PlayerDirArrow>();
+  eng::RegisterComponent<UIDisplayOnTouch>();
 }

@@ -2,7 +2,6 @@
 #include <cstdint>
 
 #include "engine/core/game_object.h"
-#include "engine/core/reflect_math.h"
 #include "engine/core/reflect_refs.h"
 #include "engine/core/routine.h"
 #include "engine/ui/rect_transform.h"

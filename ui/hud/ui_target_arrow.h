@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/core/reflect_math.h"
 #include "engine/core/reflect_refs.h"
 #include "engine/core/transform.h"
 #include "engine/math/animation_curve.h"

@@ -31,11 +31,16 @@
 #include "toolkit/localization/register_localization.h"
 #include "toolkit/pooling/pools_manager.h"
 #include "toolkit/pooling/register_pooling.h"
+#include "toolkit/ui/register_toolkit_ui.h"
 #include "toolkit/ui/ui_sprites.h"
 #include "track/level_builder/build_info.h"
 #include "ui/hud/register_ui_hud.h"
 #include "ui/hud/ui_hud.h"
+#include "ui/menus/register_ui_menus.h"
+#include "ui/root/register_ui_root.h"
 #include "ui/root/ui_root_controller.h"
+#include "ui/widgets/register_ui_widgets.h"
+#include "ui/widgets/stars/register_ui_widgets_stars.h"
 
 namespace ui_test {
 
@@ -77,6 +82,11 @@ inline void RegisterAll() {
   Ovix::MoxaToolkit::RegisterAudioTypes();
   Ovix::MoxaToolkit::Pooling::RegisterPoolingComponents();
   Ovix::MoxaToolkit::Localization::RegisterLocalization();
+  RegisterToolkitUI();
+  RegisterUIRoot();
+  RegisterUIWidgets();
+  RegisterUIWidgetsStars();
+  RegisterUIMenus();
   RegisterUIHud();
   Ambiance::RegisterAmbiance();  // the main menu's themes row
 }

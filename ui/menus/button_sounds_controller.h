@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/reflect_refs.h"
 #include "toolkit/audio/sfx.h"
-#include "toolkit/utils/unique_instance.h"
+#include "toolkit/core/unique_instance.h"
 
 // The one click sound of the scene, played by every ButtonClickSound.
 class ButtonSoundsController : public Ovix::MoxaToolkit::UniqueInstance<ButtonSoundsController> {

@@ -1,12 +1,10 @@
 #include "ui/root/register_ui_root.h"
 
-#include "engine/core/component_type.h"
-#include "toolkit/ui/register_toolkit_ui.h"
+#include "engine/serial/register_component.h"
 #include "ui/root/ui_menu.h"
 #include "ui/root/ui_root_controller.h"
 
 void RegisterUIRoot() {
-  RegisterToolkitUI();
-  eng::ComponentRegistry::Register<UIMenu>();
-  eng::ComponentRegistry::Register<UIRootController>();
+  eng::RegisterComponent<UIMenu>();
+  eng::RegisterComponent<UIRootController>();
 }

@@ -2,6 +2,8 @@
 
 #include "engine/core/component_type.h"
 #include "engine/serial/asset.h"
+#include "engine/serial/asset_registry.h"
+#include "engine/serial/register_component.h"
 #include "ui/widgets/big_number_formatter.h"
 #include "ui/widgets/text_wrapper.h"
 #include "ui/widgets/ui_align_to_world_position.h"
@@ -20,16 +22,16 @@ void RegisterUIWidgets() {
   using namespace Ovix::MoxaToolkit::UI;
   eng::AssetRegistry::Register<BigNumberFormatterDef>();
   eng::AssetRegistry::Register<UIStyleDef>();
-  eng::ComponentRegistry::Register<TextWrapper>();
-  eng::ComponentRegistry::Register<UIIncrementableCounter>();
-  eng::ComponentRegistry::Register<UIIncrementableGauge>();
-  eng::ComponentRegistry::Register<UIMoveToTarget>();
-  eng::ComponentRegistry::Register<UIHoldButton>();
-  eng::ComponentRegistry::Register<UITouchable>();
-  eng::ComponentRegistry::Register<UINonDrawingGraphic>();
-  eng::ComponentRegistry::Register<UIAlignToWorldPosition>();
-  eng::ComponentRegistry::Register<UIAlignToWorldTarget>();
-  eng::ComponentRegistry::Register<UIToggleOffGraphic>();
-  eng::ComponentRegistry::Register<UIBestScorePanel>();
-  eng::ComponentRegistry::Register<UIButtonFeedback>();
+  eng::RegisterComponent<TextWrapper>();
+  eng::RegisterComponent<UIIncrementableCounter>();
+  eng::RegisterComponent<UIIncrementableGauge>();
+  eng::RegisterComponent<UIMoveToTarget>();
+  eng::RegisterComponent<UIHoldButton>();
+  eng::RegisterComponent<UITouchable>();
+  eng::RegisterComponent<UINonDrawingGraphic>();
+  eng::RegisterComponent<UIAlignToWorldPosition>();
+  eng::RegisterComponent<UIAlignToWorldTarget>();
+  eng::RegisterComponent<UIToggleOffGraphic>();
+  eng::RegisterComponent<UIBestScorePanel>();
+  eng::RegisterComponent<UIButtonFeedback>();
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/core/component.h"
-#include "engine/core/reflect_math.h"
 #include "engine/core/reflect_refs.h"
 #include "engine/ui/rect_transform.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/event.h"
-#include "engine/core/reflect_math.h"
 #include "engine/core/reflect_refs.h"
 #include "engine/math/animation_curve.h"
 #include "engine/ui/rect_transform.h"

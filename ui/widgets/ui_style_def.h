@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "engine/core/reflect_math.h"
 #include "engine/math/color.h"
 #include "engine/serial/asset.h"
 

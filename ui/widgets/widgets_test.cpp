@@ -3,7 +3,7 @@
 #include "engine/core/core.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
-#include "engine/serial/asset.h"
+#include "engine/serial/asset_registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"

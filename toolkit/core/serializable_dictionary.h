@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/utils/serialization_callbacks.h"
+#include "toolkit/core/serialization_callbacks.h"
 
 namespace Ovix::MoxaToolkit {
 

@@ -1,4 +1,4 @@
-#include "toolkit/utils/serializable_dictionary.h"
+#include "toolkit/core/serializable_dictionary.h"
 
 #include <string>
 
@@ -6,6 +6,7 @@
 
 #include "engine/core/core.h"
 #include "engine/core/instantiate.h"
+#include "engine/serial/json_io.h"
 
 namespace {
 

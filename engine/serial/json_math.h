@@ -4,34 +4,34 @@
 //   Floats everywhere follow JsonIO<float>: NaN and infinities are "NaN", "Infinity", "-Infinity".
 //   AnimationCurve: [[time, value, inTangent, outTangent], ...] (tangents optional)
 //   Bounds: {"center": [..], "size": [..]}   Rect: [x, y, width, height]
-#include "engine/core/reflect.h"
 #include "engine/math/animation_curve.h"
 #include "engine/math/bounds.h"
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
+#include "engine/serial/json_io.h"
 
 namespace eng {
 
 template <>
-struct JsonIO<Color> : PlainCopy<Color> {
+struct JsonIO<Color> {
   static void Write(const Color& c, Json& j, SerialWriter* w);
   static void Read(Color& c, const Json& j, SerialReader& r);
 };
 
 template <>
-struct JsonIO<AnimationCurve> : PlainCopy<AnimationCurve> {
+struct JsonIO<AnimationCurve> {
   static void Write(const AnimationCurve& c, Json& j, SerialWriter*);
   static void Read(AnimationCurve& c, const Json& j, SerialReader& r);
 };
 
 template <>
-struct JsonIO<Bounds> : PlainCopy<Bounds> {
+struct JsonIO<Bounds> {
   static void Write(const Bounds& b, Json& j, SerialWriter* w);
   static void Read(Bounds& b, const Json& j, SerialReader& r);
 };
 
 template <>
-struct JsonIO<Rect> : PlainCopy<Rect> {
+struct JsonIO<Rect> {
   static void Write(const Rect& v, Json& j, SerialWriter* w);
   static void Read(Rect& v, const Json& j, SerialReader& r);
 };

@@ -1,9 +1,9 @@
-#include "toolkit/utils/unique_instance.h"
+#include "toolkit/core/unique_instance.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/core.h"
-#include "toolkit/utils/components_utils.h"
+#include "toolkit/core/components_utils.h"
 
 namespace {
 

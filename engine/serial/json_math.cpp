@@ -1,4 +1,4 @@
-#include "engine/core/reflect_math.h"
+#include "engine/serial/json_math.h"
 
 #include <algorithm>
 
