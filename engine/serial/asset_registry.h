@@ -25,11 +25,14 @@ struct AssetType {
 // empty) check them once read: each fault is an error through the reader, which names the file
 // and field, and the value is brought back into bounds so the rest still works.
 template <class T>
-concept BoundedRecord = requires(T& t, SerialReader& r) { t.CheckBounds(r); };
+concept BoundedRecord = requires(T& t, SerialReader& r) {
+  t.CheckBounds(r);
+};
 
 template <class T>
 const AssetType& AssetTypeOf() {
-  static const AssetType type{ShortTypeName(DemangledName(typeid(T))), DemangledName(typeid(T)),
+  static const AssetType type{ShortTypeName(DemangledName(typeid(T))),
+                              DemangledName(typeid(T)),
                               std::type_index(typeid(T)),
                               []() -> std::unique_ptr<Asset> { return std::make_unique<T>(); },
                               [](Asset& a, JsonFieldList& out) { CollectJsonFields(static_cast<T&>(a), out); },
