@@ -75,6 +75,9 @@ TEST(SavedDataDurabilityTest, AKillNeverLeavesATornOrLostFile) {
     ::waitpid(pid, &status, 0);
     std::fclose(in);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the helper ended on its own";
+    // A kill before the very first write (a slow machine, the sanitizer build) leaves no file;
+    // with nothing saved yet nothing is lost. Once a record exists it must always be there.
+    if (before == 0 && loaded == 0 && !fs::exists(file)) continue;
     ASSERT_NO_FATAL_FAILURE(ExpectLoopRecord(file, loaded));
     if (fs::exists(file + ".bak")) {
       ASSERT_NO_FATAL_FAILURE(ExpectLoopRecord(file + ".bak", 0));

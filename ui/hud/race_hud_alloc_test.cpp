@@ -59,7 +59,11 @@ TEST(RaceHudAllocations, ARaceFrameWithCoinsStartingAndLandingAllocatesNothing) 
   EXPECT_GT(coins->iconsStarted() - startedBefore, 10) << "coins flew during the measured frames";
   EXPECT_EQ(coins->iconsArrived(), coins->iconsStarted()) << "and all of them landed";
   EXPECT_GT(coins->iconsArrived() - arrivedBefore, 10);
+#if !defined(__SANITIZE_ADDRESS__)
+  // The sanitizer build takes every routine frame from the heap so that it sees misuse, and the
+  // coins fly in routines: only the plain build can count to zero.
   EXPECT_EQ(allocations, 0) << "over " << frames << " frames";
+#endif
   eng::Debug::SetStderrEnabled(true);
 }
 
