@@ -40,14 +40,7 @@ void BM_RaceFrame(benchmark::State& state) {
     state.SkipWithError(why.c_str());
     return;
   }
-  auto finger = std::make_unique<AutoplayInput>();
-  auto* bot = eng::GameObject::Create("Bot")->AddComponent<RaceBot>();
-  bot->core.Reset(scene.core);
-  bot->app.Reset(scene.app);
-  bot->upgrades.Reset(scene.upgrades);
-  bot->uiRoot.Reset(scene.uiRoot);
-  bot->finger = finger.get();
-  input.PlayInput(std::move(finger));
+  AddAutoplayBot(input, scene);
   auto racing = [&] { return scene.core->GameStateMachine.CurrentState() == &scene.core->GS_STARTED; };
 
   int64_t racingFor = 0, measured = 0, allocs = 0, saveFrames = 0, saveAllocs = 0;

@@ -65,14 +65,7 @@ bool BuildGame(World& world, InputSystem& input, const CommandLine& cl, RaceBot*
     if (scene.app->GetSelectedLevel() != *cl.level - 1) scene.app->SetLevel(*cl.level - 1);
   }
   if (!cl.autoplay) return true;
-  auto finger = std::make_unique<AutoplayInput>();
-  bot = GameObject::Create("Bot")->AddComponent<RaceBot>();
-  bot->core.Reset(scene.core);
-  bot->app.Reset(scene.app);
-  bot->upgrades.Reset(scene.upgrades);
-  bot->uiRoot.Reset(scene.uiRoot);
-  bot->finger = finger.get();
-  input.PlayInput(std::move(finger));
+  bot = AddAutoplayBot(input, scene);
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "game/game_scene.h"
 
+#include <memory>
+
 #include "ambiance/ambiance_content.h"
 #include "ambiance/register_ambiance.h"
 #include "app/controller/app_controller.h"
@@ -8,11 +10,14 @@
 #include "engine/animation/animation_components.h"
 #include "engine/audio/audio.h"
 #include "engine/core/core.h"
+#include "engine/input/input_system.h"
 #include "engine/physics/physics_components.h"
 #include "engine/render/render_components.h"
 #include "engine/serial/resources.h"
 #include "engine/serial/tree_io.h"
 #include "engine/ui/ui_components.h"
+#include "game/bot/autoplay_input.h"
+#include "game/bot/race_bot.h"
 #include "game/camera_pose_keeper.h"
 #include "game/focus_pause.h"
 #include "game/game_music.h"
@@ -147,4 +152,16 @@ GameScene LoadGameScene(const std::string& path, std::string& why) {
     if (auto* hud = s.uiRoot->GetComponent<UIHud>()) hud->Setup(s.app);
   }
   return s;
+}
+
+RaceBot* AddAutoplayBot(eng::InputSystem& input, const GameScene& scene) {
+  auto finger = std::make_unique<AutoplayInput>();
+  auto* bot = eng::GameObject::Create("Bot")->AddComponent<RaceBot>();
+  bot->core.Reset(scene.core);
+  bot->app.Reset(scene.app);
+  bot->upgrades.Reset(scene.upgrades);
+  bot->uiRoot.Reset(scene.uiRoot);
+  bot->finger = finger.get();
+  input.PlayInput(std::move(finger));
+  return bot;
 }

@@ -7,9 +7,12 @@ class CoreController;
 class UIRootController;
 class UpgradableController;
 
+class RaceBot;
+
 namespace eng {
+class InputSystem;
 class World;
-}
+}  // namespace eng
 
 // Every type the game scene and its content name, registered once per process.
 void RegisterGameTypes();
@@ -30,3 +33,7 @@ struct GameScene {
 // (the interface root's binding to the application). Null fields when a part is missing; a
 // message names it in `why`.
 GameScene LoadGameScene(const std::string& path, std::string& why);
+
+// The autoplay bot over a loaded scene: it drives the scene's controllers and plays through a
+// finger of its own fed to input, as a player's touches would be.
+RaceBot* AddAutoplayBot(eng::InputSystem& input, const GameScene& scene);

@@ -60,17 +60,7 @@ struct GameSceneTest : ::testing::Test {
   void Tick(int frames) {
     for (int i = 0; i < frames; ++i) world->Tick(kFrame);
   }
-  RaceBot* AddBot() {
-    auto finger = std::make_unique<AutoplayInput>();
-    auto* bot = eng::GameObject::Create("Bot")->AddComponent<RaceBot>();
-    bot->core.Reset(scene.core);
-    bot->app.Reset(scene.app);
-    bot->upgrades.Reset(scene.upgrades);
-    bot->uiRoot.Reset(scene.uiRoot);
-    bot->finger = finger.get();
-    input->PlayInput(std::move(finger));
-    return bot;
-  }
+  RaceBot* AddBot() { return AddAutoplayBot(*input, scene); }
   bool In(const GameStateType& s) const { return scene.core->GameStateMachine.CurrentState() == &s; }
 };
 

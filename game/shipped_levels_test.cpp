@@ -49,14 +49,7 @@ TEST_P(ShippedLevel, TheBotWinsItWithinAFewAttemptsAndEveryRaceAddsUp) {
   world.Tick(kFrame);
   scene.app->SetLevel(level - 1);
 
-  auto finger = std::make_unique<AutoplayInput>();
-  auto* bot = eng::GameObject::Create("Bot")->AddComponent<RaceBot>();
-  bot->core.Reset(scene.core);
-  bot->app.Reset(scene.app);
-  bot->upgrades.Reset(scene.upgrades);
-  bot->uiRoot.Reset(scene.uiRoot);
-  bot->finger = finger.get();
-  input.PlayInput(std::move(finger));
+  RaceBot* bot = AddAutoplayBot(input, scene);
 
   std::vector<Race> races;
   Race current;
