@@ -1,16 +1,32 @@
-#include "rider/skin/mesh_assembly.h"
+#include "engine/mesh/mesh_assembly.h"
+
+#include <cassert>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/math/quaternion.h"
 #include "engine/mesh/mesh_kit.h"
 
+eng::Matrix4x4 MeshAssembly::Placement(const eng::Vector3& position, const eng::Vector3& euler,
+                                       const eng::Vector3& scale) {
+  return glm::translate(eng::Matrix4x4(1.0f), position) * glm::mat4_cast(eng::Quat::Euler(euler)) *
+         glm::scale(eng::Matrix4x4(1.0f), scale);
+}
+
+eng::Color MeshAssembly::Hex(const char* hex) {
+  const auto c = eng::Color::FromHex(hex);
+  assert(c && "art colours are literals");
+  return c ? *c : eng::Color(1, 0, 1, 1);
+}
+
+void MeshAssembly::Add(std::unique_ptr<eng::Mesh> part, const eng::Matrix4x4& placement) {
+  parts_.push_back(std::move(part));
+  placements_.push_back(placement);
+}
+
 void MeshAssembly::Add(std::unique_ptr<eng::Mesh> part, const eng::Vector3& position, const eng::Vector3& euler,
                        const eng::Vector3& scale) {
-  eng::Matrix4x4 m = glm::translate(eng::Matrix4x4(1.0f), position) * glm::mat4_cast(eng::Quat::Euler(euler)) *
-                     glm::scale(eng::Matrix4x4(1.0f), scale);
-  parts_.push_back(std::move(part));
-  placements_.push_back(m);
+  Add(std::move(part), Placement(position, euler, scale));
 }
 
 void MeshAssembly::Box(const eng::Vector3& size, const eng::Color& color, const eng::Vector3& position,

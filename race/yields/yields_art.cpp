@@ -5,11 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/core/world.h"
-#include "engine/math/quaternion.h"
 #include "engine/mesh/mesh.h"
+#include "engine/mesh/mesh_assembly.h"
 #include "engine/mesh/mesh_kit.h"
 #include "engine/render/material.h"
 #include "engine/render/texture2d.h"
@@ -17,7 +15,6 @@
 #include "track/sections/track_art.h"
 
 using eng::Color;
-using eng::Matrix4x4;
 using eng::Mesh;
 using eng::MeshKit;
 using eng::Vector3;
@@ -28,32 +25,20 @@ struct YieldsArtState {
   bool registered = false;
 };
 
-using Parts = std::vector<std::pair<std::unique_ptr<Mesh>, Matrix4x4>>;
-
-Color Hex(const char* hex) { return *Color::FromHex(hex); }
-
-Matrix4x4 At(const Vector3& p, const Vector3& euler = Vector3(0)) {
-  return glm::translate(Matrix4x4(1.0f), p) * glm::mat4_cast(eng::Quat::Euler(euler));
-}
-
-void Add(const char* name, Parts parts) {
-  std::vector<eng::CombineInstance> entries;
-  for (auto& [m, at] : parts) entries.push_back({m.get(), 0, at});
-  auto out = std::make_unique<Mesh>(name);
-  out->CombineMeshes(entries, true);
-  eng::Resources::Add(std::string("art/meshes/yields/") + name, std::move(out));
+void Add(const char* name, const MeshAssembly& parts) {
+  eng::Resources::Add(std::string("art/meshes/yields/") + name, parts.Build(name));
 }
 
 // A strip of squares across the piste, lying on the ground, `depth` long along z.
-Parts Checkers(float width, float depth, int squares, const Color& a, const Color& b) {
-  Parts p;
+MeshAssembly Checkers(float width, float depth, int squares, const Color& a, const Color& b) {
+  MeshAssembly p;
   const float side = width / static_cast<float>(squares);
   const int rows = std::max(1, static_cast<int>(depth / side + 0.5f));
   for (int i = 0; i < squares; ++i)
     for (int r = 0; r < rows; ++r)
-      p.emplace_back(MeshKit::Box({side, 0.04f, depth / static_cast<float>(rows)}, (i + r) % 2 ? a : b),
-                     At({-width / 2 + side * (static_cast<float>(i) + 0.5f), 0.02f,
-                         -depth / 2 + depth / static_cast<float>(rows) * (static_cast<float>(r) + 0.5f)}));
+      p.Add(MeshKit::Box({side, 0.04f, depth / static_cast<float>(rows)}, (i + r) % 2 ? a : b),
+            MeshAssembly::Placement({-width / 2 + side * (static_cast<float>(i) + 0.5f), 0.02f,
+                                     -depth / 2 + depth / static_cast<float>(rows) * (static_cast<float>(r) + 0.5f)}));
   return p;
 }
 
@@ -64,52 +49,54 @@ void RegisterYieldsArt() {
   YieldsArtState& state = eng::World::Get().Service<YieldsArtState>();
   if (state.registered) return;
   state.registered = true;
-  const Color dark = Hex("#2A2D33"), white = Hex("#F2F4F7"), gold = Hex("#F4C430"), green = Hex("#3DBE6B");
-  const Color pink = Hex("#E8477E"), violet = Hex("#8E5CE0"), cyan = Hex("#38C6E8"), wood = Hex("#A8784A");
+  const Color dark = MeshAssembly::Hex("#2A2D33"), white = MeshAssembly::Hex("#F2F4F7"),
+              gold = MeshAssembly::Hex("#F4C430"), green = MeshAssembly::Hex("#3DBE6B");
+  const Color pink = MeshAssembly::Hex("#E8477E"), violet = MeshAssembly::Hex("#8E5CE0"),
+              cyan = MeshAssembly::Hex("#38C6E8"), wood = MeshAssembly::Hex("#A8784A");
 
   // The line the finish arch stands on: 14 wide, covering piste and borders.
   Add("finish_line", Checkers(14.0f, 1.2f, 14, dark, white));
   // The best distance: a line across the track and a flag on a pole left of it.
   {
-    Parts p;
-    p.emplace_back(MeshKit::Box({14.0f, 0.05f, 0.35f}, gold), At({0, 0.03f, 0}));
-    for (float x : {-7.0f, 7.0f}) p.emplace_back(MeshKit::Cone(0.25f, 0.6f, 6, gold), At({x, 0.3f, 0}));
-    Add("best_line", std::move(p));
+    MeshAssembly p;
+    p.Add(MeshKit::Box({14.0f, 0.05f, 0.35f}, gold), {0, 0.03f, 0});
+    for (float x : {-7.0f, 7.0f}) p.Add(MeshKit::Cone(0.25f, 0.6f, 6, gold), {x, 0.3f, 0});
+    Add("best_line", p);
   }
   {
-    Parts p;
-    p.emplace_back(MeshKit::Cylinder(0.07f, 3.2f, 6, dark), At({0, 1.6f, 0}));
-    p.emplace_back(MeshKit::Box({0.05f, 0.8f, 1.3f}, green), At({0, 2.75f, -0.65f}));
-    p.emplace_back(MeshKit::Sphere(0.12f, 8, 6, gold), At({0, 3.25f, 0}));
-    Add("best_flag", std::move(p));
+    MeshAssembly p;
+    p.Add(MeshKit::Cylinder(0.07f, 3.2f, 6, dark), {0, 1.6f, 0});
+    p.Add(MeshKit::Box({0.05f, 0.8f, 1.3f}, green), {0, 2.75f, -0.65f});
+    p.Add(MeshKit::Sphere(0.12f, 8, 6, gold), {0, 3.25f, 0});
+    Add("best_flag", p);
   }
   // Targets. Each is drawn around its trigger volume's centre (the template's origin).
   {
     // A banner hung across the air: a board in a frame, reached with a jump.
-    Parts p;
-    p.emplace_back(MeshKit::Box({3.0f, 1.1f, 0.12f}, pink), At({0, 0, 0}));
-    for (float y : {-0.6f, 0.6f}) p.emplace_back(MeshKit::Box({3.2f, 0.1f, 0.16f}, white), At({0, y, 0}));
-    for (float x : {-1.6f, 1.6f}) p.emplace_back(MeshKit::Box({0.1f, 1.3f, 0.16f}, white), At({x, 0, 0}));
-    p.emplace_back(MeshKit::Box({0.9f, 0.5f, 0.14f}, gold), At({0, 0, 0}));
-    Add("target_banner", std::move(p));
+    MeshAssembly p;
+    p.Add(MeshKit::Box({3.0f, 1.1f, 0.12f}, pink), {0, 0, 0});
+    for (float y : {-0.6f, 0.6f}) p.Add(MeshKit::Box({3.2f, 0.1f, 0.16f}, white), {0, y, 0});
+    for (float x : {-1.6f, 1.6f}) p.Add(MeshKit::Box({0.1f, 1.3f, 0.16f}, white), {x, 0, 0});
+    p.Add(MeshKit::Box({0.9f, 0.5f, 0.14f}, gold), {0, 0, 0});
+    Add("target_banner", p);
   }
   {
     // A balloon on a string, floating above the piste's border.
-    Parts p;
-    p.emplace_back(MeshKit::Sphere(0.8f, 12, 8, violet), At({0, 0.15f, 0}));
-    p.emplace_back(MeshKit::Cone(0.18f, 0.25f, 6, violet), At({0, -0.75f, 0}, {180, 0, 0}));
-    p.emplace_back(MeshKit::Cylinder(0.02f, 1.6f, 4, white), At({0, -1.7f, 0}));
-    Add("target_balloon", std::move(p));
+    MeshAssembly p;
+    p.Add(MeshKit::Sphere(0.8f, 12, 8, violet), {0, 0.15f, 0});
+    p.Add(MeshKit::Cone(0.18f, 0.25f, 6, violet), {0, -0.75f, 0}, {180, 0, 0});
+    p.Add(MeshKit::Cylinder(0.02f, 1.6f, 4, white), {0, -1.7f, 0});
+    Add("target_balloon", p);
   }
   {
     // A small gate beside the racing line: the rider steers through it.
-    Parts p;
-    p.emplace_back(MeshKit::Box({2.4f, 1.6f, 0.08f}, cyan), At({0, 0, 0}));
-    Add("target_gate", std::move(p));
-    Parts frame;
-    for (float x : {-1.35f, 1.35f}) frame.emplace_back(MeshKit::Box({0.2f, 2.6f, 0.2f}, wood), At({x, 1.3f, 0}));
-    frame.emplace_back(MeshKit::Box({2.9f, 0.25f, 0.25f}, gold), At({0, 2.6f, 0}));
-    Add("target_gate_frame", std::move(frame));
+    MeshAssembly p;
+    p.Add(MeshKit::Box({2.4f, 1.6f, 0.08f}, cyan), {0, 0, 0});
+    Add("target_gate", p);
+    MeshAssembly frame;
+    for (float x : {-1.35f, 1.35f}) frame.Add(MeshKit::Box({0.2f, 2.6f, 0.2f}, wood), {x, 1.3f, 0});
+    frame.Add(MeshKit::Box({2.9f, 0.25f, 0.25f}, gold), {0, 2.6f, 0});
+    Add("target_gate_frame", frame);
   }
   auto dot = eng::Texture2D::SoftDot(32);
   auto confetti = std::make_unique<eng::Material>("Particles/Alpha", "confetti");

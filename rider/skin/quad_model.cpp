@@ -1,4 +1,4 @@
-#include "rider/skin/mesh_assembly.h"
+#include "engine/mesh/mesh_assembly.h"
 #include "rider/skin/vehicle_models.h"
 
 namespace VehicleModels {
