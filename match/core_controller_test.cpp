@@ -12,6 +12,7 @@
 #include "defs/level_skin_set.h"
 #include "engine/core/core.h"
 #include "engine/serial/asset.h"
+#include "match/match_fixture.h"
 #include "profile/upgrades/upgradable_controller.h"
 #include "toolkit/pooling/pooled_object.h"
 #include "toolkit/pooling/pools_manager.h"
@@ -53,21 +54,14 @@ class MatchTest : public ::testing::Test {
     prog->sections = {MakeSection("Middle", 40, false)};
     prog->finalSection = MakeSection("Final", 40, false, 30);
     prog->prefabBestScore = MakeBestScore();
-    def->player.prefab = MakePlayer();
+    def->player.prefab = match_testing::MakeRiderTemplate(world);
 
     game = eng::GameObject::Create("Game");
     game->AddComponent<CoreDefProvider>()->coreDef = def.get();
     // The rider reads its statistics from the nearest upgrade controller above it; only the
     // income matters to the match (x2 at level 0).
-    income->typeId = "income";
-    income->listStats.push_back({.name = "income", .levels = {2}});
-    fuel->typeId = "fuel";
-    fuel->listStats.push_back({.name = "fuel", .levels = {5}});
-    upgradeDef->listStatsFixe = {income.get(), fuel.get()};
     skin->set_prefabPerTeam({SkinTemplate("Look")});
-    auto* upgrades = game->AddComponent<UpgradableController>();
-    upgrades->def = upgradeDef.get();
-    upgrades->Setup();
+    stats.Install(*game);
     auto* pools = eng::GameObject::Create("Pools", &game->transform());
     pools->AddComponent<PoolsManager>()->poolsContainer = &pools->transform();
     eng::GameObject::Create("Ambiance", &game->transform())->AddComponent<Ambiance::AmbianceController>();
@@ -137,21 +131,6 @@ class MatchTest : public ::testing::Test {
     b->lineObject = eng::GameObject::Create("Line", &t->transform());
     return t;
   }
-  eng::GameObject* MakePlayer() {
-    auto* t = eng::GameObject::CreateIn(world.assetScene(), "Rider");
-    t->SetActive(false);  // wired before its Awake
-    auto* movement = t->AddComponent<PlayerMovement>();
-    auto* character = t->AddComponent<Character>();
-    character->teamHandler = t->AddComponent<TeamHandler>();
-    auto* player = t->AddComponent<Player>();
-    player->playerMovement = movement;
-    player->character = character;
-    player->incomeValue = {SavedDataTUType(SavedDataTUCategory::UPGRADE, "income"), "income"};
-    movement->fuelValue = {SavedDataTUType(SavedDataTUCategory::UPGRADE, "fuel"), "fuel"};
-    t->SetActive(true);
-    return t;
-  }
-
   // A skin template: just the skin component, enough for a character to wear it.
   CharacterSkin* SkinTemplate(const char* name) {
     return eng::GameObject::CreateIn(world.assetScene(), name)->AddComponent<CharacterSkin>();
@@ -176,9 +155,7 @@ class MatchTest : public ::testing::Test {
   std::unique_ptr<CoreDef> def = std::make_unique<CoreDef>();
   std::unique_ptr<ProgressionDef> prog = std::make_unique<ProgressionDef>();
   std::unique_ptr<PlayerSkinDef> skin = std::make_unique<PlayerSkinDef>();
-  std::unique_ptr<UpgradableStat> income = std::make_unique<UpgradableStat>();
-  std::unique_ptr<UpgradableStat> fuel = std::make_unique<UpgradableStat>();
-  std::unique_ptr<UpgradableDef> upgradeDef = std::make_unique<UpgradableDef>();
+  match_testing::FixedStats stats{{"income", 2}, {"fuel", 5}};
   std::unique_ptr<SkinSet> skinSet = std::make_unique<SkinSet>();
   eng::GameObject* game = nullptr;
   CoreController* core = nullptr;

@@ -14,6 +14,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "match/core_controller.h"
+#include "match/match_fixture.h"
 #include "match/register_match.h"
 #include "profile/upgrades/register_profile_upgrades.h"
 #include "profile/upgrades/upgradable_controller.h"
@@ -30,10 +31,7 @@
 
 namespace {
 
-std::string ContentDir() {
-  const char* src = std::getenv("DS_SOURCE_DIR");
-  return src ? std::string(src) + "/content" : std::string();
-}
+using match_testing::ContentDir;
 
 // The shipped level 0 under a match, with a rider built here (the game has no rider template
 // yet): income x2, fuel 5, and a score statistic worth 10 per target.
@@ -50,16 +48,8 @@ class ShippedRace : public ::testing::Test {
     RegisterProfileUpgrades();
     ASSERT_TRUE(level.ok());
     eng::GameObject* game = &level.builder().transform().parent()->gameObject();
-    for (auto [stat, name, v] :
-         {std::tuple{income.get(), "income", 2}, {fuel.get(), "fuel", 5}, {score.get(), "score", 10}}) {
-      stat->typeId = name;
-      stat->listStats.push_back({.name = name, .levels = {v}});
-      upgradeDef->listStatsFixe.push_back(stat);
-    }
-    auto* upgrades = game->AddComponent<UpgradableController>();
-    upgrades->def = upgradeDef.get();
-    upgrades->Setup();
-    level.def()->player.prefab = MakeRider();
+    stats.Install(*game);
+    level.def()->player.prefab = match_testing::MakeRiderTemplate(world, {.body = true});
 
     auto* matchGo = eng::GameObject::Create("Match", &game->transform());
     matchGo->SetActive(false);
@@ -77,25 +67,6 @@ class ShippedRace : public ::testing::Test {
     core->currenciesController.onWinCurrencies.Add([this](int32_t n, eng::GameObject*) { paid += n; });
   }
   void TearDown() override { eng::Debug::SetStderrEnabled(true); }
-
-  eng::GameObject* MakeRider() {
-    auto* t = eng::GameObject::CreateIn(world.assetScene(), "Rider");
-    t->SetActive(false);
-    t->set_layer(eng::LayerMask::NameToLayer("player"));
-    t->AddComponent<eng::SphereCollider>()->set_radius(0.5f);
-    auto* rb = t->AddComponent<eng::Rigidbody>();
-    rb->set_isKinematic(true);  // carried along the piste by the test
-    auto* movement = t->AddComponent<PlayerMovement>();
-    auto* character = t->AddComponent<Character>();
-    character->teamHandler = t->AddComponent<TeamHandler>();
-    auto* player = t->AddComponent<Player>();
-    player->playerMovement = movement;
-    player->character = character;
-    player->incomeValue = {SavedDataTUType(SavedDataTUCategory::UPGRADE, "income"), "income"};
-    movement->fuelValue = {SavedDataTUType(SavedDataTUCategory::UPGRADE, "fuel"), "fuel"};
-    t->SetActive(true);
-    return t;
-  }
 
   // The racing line: every ground's centre line, section after section, sampled every metre or so.
   std::vector<eng::Vector3> RacingLine() {
@@ -144,10 +115,7 @@ class ShippedRace : public ::testing::Test {
   eng::World world{eng::WorldConfig{.contentDir = ContentDir(), .seed = 3}};
   eng::LogCapture log;
   StandaloneLevel level;
-  std::unique_ptr<UpgradableStat> income = std::make_unique<UpgradableStat>();
-  std::unique_ptr<UpgradableStat> fuel = std::make_unique<UpgradableStat>();
-  std::unique_ptr<UpgradableStat> score = std::make_unique<UpgradableStat>();
-  std::unique_ptr<UpgradableDef> upgradeDef = std::make_unique<UpgradableDef>();
+  match_testing::FixedStats stats{{"income", 2}, {"fuel", 5}, {"score", 10}};
   CoreController* core = nullptr;
   int wins = 0;
   int coins = 0;

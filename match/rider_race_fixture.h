@@ -26,6 +26,7 @@
 #include "engine/serial/resources.h"
 #include "match/core_controller.h"
 #include "match/input_controller.h"
+#include "match/match_fixture.h"
 #include "match/register_match.h"
 #include "profile/upgrades/register_profile_upgrades.h"
 #include "profile/upgrades/upgradable_controller.h"
@@ -53,10 +54,7 @@
 
 namespace rider_testing {
 
-inline std::string ContentDir() {
-  const char* src = std::getenv("DS_SOURCE_DIR");
-  return src ? std::string(src) + "/content" : std::string();
-}
+using match_testing::ContentDir;
 
 // Registers every type the level and the rider template use and prepares the world's sounds,
 // skin meshes and track art. Once per world.

@@ -19,6 +19,8 @@
 #include "engine/render/render_assets.h"
 #include "engine/render/render_components.h"
 #include "engine/serial/resources.h"
+#include "match/match_fixture.h"
+#include "match/rider_race_fixture.h"
 #include "profile/upgrades/upgradable_controller.h"
 #include "profile/upgrades/upgradable_def.h"
 #include "profile/upgrades/upgradable_stat.h"
@@ -48,39 +50,17 @@ namespace {
 
 using Ovix::MoxaToolkit::Pooling::PoolsManager;
 
-std::string ContentDir() {
-  const char* src = std::getenv("DS_SOURCE_DIR");
-  return src ? std::string(src) + "/content" : std::string();
-}
+using match_testing::ContentDir;
 
 // A game root with upgrades (income x2, fuel 5) and a pool service, a flat ground, and the
 // rider on it at z 0 heading +Z at 10 m/s with no drag, no fuel burn.
 class TrackObjects : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::RegisterRenderComponents();
-    eng::RegisterPhysicsComponents();
-    Ovix::MoxaToolkit::RegisterAudioTypes();
-    Ovix::MoxaToolkit::RegisterFxTypes();
-    Ovix::MoxaToolkit::Pooling::RegisterPoolingComponents();
-    RegisterTrackSections();
-    RegisterTrackObjects();
-    RegisterTrackObjectArt();
-    eng::AudioConfig audio;
-    audio.output = eng::AudioOutputMode::Silent;
-    world.GetOrAddSystem<eng::AudioSystem>(audio);
-    Ovix::MoxaToolkit::RegisterMixerAssets(world);  // the effects' output groups
-    Ovix::MoxaToolkit::LoadSoundBank();
+    rider_testing::PrepareRaceWorld(world);  // every type the shipped objects use, silent sounds
 
     game = eng::GameObject::Create("Game");
-    income->typeId = "income";
-    income->listStats.push_back({.name = "income", .levels = {2}});
-    fuel->typeId = "fuel";
-    fuel->listStats.push_back({.name = "fuel", .levels = {5}});
-    upgradeDef->listStatsFixe = {income.get(), fuel.get()};
-    auto* upgrades = game->AddComponent<UpgradableController>();
-    upgrades->def = upgradeDef.get();
-    upgrades->Setup();
+    stats.Install(*game);
     auto* pools = eng::GameObject::Create("Pools", &game->transform());
     pools->AddComponent<PoolsManager>()->poolsContainer = &pools->transform();
 
@@ -134,9 +114,7 @@ class TrackObjects : public ::testing::Test {
 
   eng::World world{eng::WorldConfig{.contentDir = ContentDir(), .seed = 3}};
   eng::LogCapture log;
-  std::unique_ptr<UpgradableStat> income = std::make_unique<UpgradableStat>();
-  std::unique_ptr<UpgradableStat> fuel = std::make_unique<UpgradableStat>();
-  std::unique_ptr<UpgradableDef> upgradeDef = std::make_unique<UpgradableDef>();
+  match_testing::FixedStats stats{{"income", 2}, {"fuel", 5}};
   eng::GameObject* game = nullptr;
   eng::Transform* track = nullptr;
   PlayerMovement* movement = nullptr;
