@@ -8,7 +8,14 @@
 #include "engine/render/camera.h"
 #include "engine/testing/alloc_counter.h"
 #include "match/rider_race_fixture.h"
+#include "match/stars_manager.h"
+#include "profile/saved_data/saved_data_controller.h"
+#include "race/camera/cam_controller.h"
+#include "race/yields/score_controller.h"
+#include "rider/skin/player_skin_def.h"
 #include "toolkit/camera_rig/camera_brain.h"
+#include "track/level_builder/level_builder_multiple_sections.h"
+#include "track/level_builder/static_decor.h"
 
 namespace {
 

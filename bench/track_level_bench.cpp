@@ -8,6 +8,7 @@
 #include "engine/testing/alloc_counter.h"
 #include "race/level/standalone_level.h"
 #include "toolkit/pooling/transform_extensions.h"
+#include "track/level_builder/level_builder_multiple_sections.h"
 #include "track/sections/spawn_pos.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/core/component_type.h"
 #include "engine/serial/register_component.h"
+#include "match/core_controller.h"
 
 void GameMusic::Start() {
   if (core) {

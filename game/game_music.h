@@ -2,7 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/reflect_refs.h"
-#include "match/core_controller.h"
+#include "match/fwd.h"
 #include "toolkit/audio/audio_manager.h"
 
 // The game's two music loops: the menu's while a race waits behind the main menu, the race's

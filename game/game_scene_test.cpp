@@ -27,6 +27,8 @@
 #include "game/focus_pause.h"
 #include "match/core_controller.h"
 #include "profile/upgrades/upgradable_controller.h"
+#include "race/characters/player.h"
+#include "rider/movement/player_movement.h"
 #include "rider/skin/character_skin.h"
 #include "toolkit/camera_rig/virtual_camera.h"
 #include "toolkit/fx/fx.h"

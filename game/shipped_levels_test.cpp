@@ -17,6 +17,7 @@
 #include "match/core_controller.h"
 #include "profile/upgrades/levels_handler.h"
 #include "profile/upgrades/upgradable_controller.h"
+#include "race/characters/player.h"
 #include "rider/movement/player_movement.h"
 #include "ui/root/ui_root_controller.h"
 

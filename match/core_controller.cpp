@@ -12,11 +12,24 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/world.h"
 #include "engine/math/quaternion.h"
+#include "match/stars_manager.h"
+#include "race/camera/cam_controller.h"
+#include "race/characters/ai.h"
+#include "race/characters/character.h"
+#include "race/characters/player.h"
+#include "race/yields/best_score.h"
+#include "race/yields/score_controller.h"
+#include "rider/movement/player_movement.h"
+#include "rider/skin/player_skin_def.h"
 #include "toolkit/pooling/pooled_object.h"
 #include "toolkit/pooling/pools_manager.h"
 #include "toolkit/pooling/transform_extensions.h"
 #include "toolkit/random/moxa_random.h"
 #include "toolkit/random/random_extensions.h"
+#include "track/level_builder/level_builder_multiple_sections.h"
+#include "track/level_builder/static_decor.h"
+#include "track/sections/section.h"
+#include "track/sections/spawn_pos.h"
 
 using Ovix::MoxaToolkit::MoxaRandom;
 using Ovix::MoxaToolkit::RandomExtensions;
@@ -33,6 +46,8 @@ int32_t FirstSeed() {
 }  // namespace
 
 CoreController::CoreController() : random(FirstSeed()) {}
+
+Section* CoreController::CurrentSection() const { return levelBuilder ? levelBuilder->CurrentSection() : nullptr; }
 
 void CoreController::Awake() {
   GS_WARMUP.startAction = [this] { EnterWarmup(); };

@@ -8,23 +8,18 @@
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "match/fwd.h"
 #include "match/game_state_type.h"
-#include "match/stars_manager.h"
-#include "race/camera/cam_controller.h"
-#include "race/characters/ai.h"
-#include "race/characters/character.h"
-#include "race/characters/player.h"
+#include "race/camera/fwd.h"
+#include "race/characters/fwd.h"
 #include "race/characters/team_controller.h"
-#include "race/yields/best_score.h"
 #include "race/yields/core_currencies_controller.h"
-#include "race/yields/score_controller.h"
-#include "rider/skin/player_skin_def.h"
+#include "race/yields/fwd.h"
+#include "rider/skin/fwd.h"
 #include "toolkit/fsm/finite_state_machine.h"
 #include "toolkit/random/seeded_random.h"
-#include "track/level_builder/level_builder_multiple_sections.h"
-#include "track/level_builder/static_decor.h"
-#include "track/sections/section.h"
-#include "track/sections/spawn_pos.h"
+#include "track/level_builder/fwd.h"
+#include "track/sections/fwd.h"
 
 class IInputsListener;
 
@@ -76,7 +71,7 @@ class CoreController : public CoreBehaviour {
   PlayerSkinDef* playerSkinDef() const { return playerSkinDef_.get(); }
   bool makeBestScore() const { return makeBestScore_; }
   bool ReviveDone() const { return reviveDone_; }
-  Section* CurrentSection() const { return levelBuilder ? levelBuilder->CurrentSection() : nullptr; }
+  Section* CurrentSection() const;
 
   // Clean-up, then GS_PREWARMUP.
   void Prewarmup();

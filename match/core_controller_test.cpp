@@ -13,11 +13,22 @@
 #include "engine/core/core.h"
 #include "engine/serial/asset.h"
 #include "match/match_fixture.h"
+#include "match/stars_manager.h"
+#include "profile/saved_data/saved_data_controller.h"
+#include "profile/saved_data/saved_data_inventory.h"
 #include "profile/upgrades/upgradable_controller.h"
+#include "race/camera/cam_controller.h"
+#include "race/yields/best_score.h"
+#include "race/yields/score_controller.h"
+#include "rider/skin/player_skin_def.h"
 #include "toolkit/pooling/pooled_object.h"
 #include "toolkit/pooling/pools_manager.h"
 #include "track/level_builder/build_info.h"
 #include "track/level_builder/decors_add_object.h"
+#include "track/level_builder/level_builder_multiple_sections.h"
+#include "track/level_builder/static_decor.h"
+#include "track/sections/section.h"
+#include "track/sections/spawn_pos.h"
 
 namespace {
 

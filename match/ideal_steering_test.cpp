@@ -17,8 +17,15 @@
 
 #include "engine/math/quaternion.h"
 #include "match/rider_race_fixture.h"
+#include "match/stars_manager.h"
+#include "profile/saved_data/saved_data_controller.h"
 #include "profile/upgrades/upgradable_stat.h"
+#include "race/camera/cam_controller.h"
+#include "race/yields/score_controller.h"
+#include "rider/skin/player_skin_def.h"
+#include "track/level_builder/level_builder_multiple_sections.h"
 #include "track/level_builder/piste_centre_line.h"
+#include "track/level_builder/static_decor.h"
 
 namespace {
 

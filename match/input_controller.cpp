@@ -1,5 +1,6 @@
 #include "match/input_controller.h"
 
+#include "defs/i_inputs_listener.h"
 #include "engine/input/input.h"
 #include "match/core_controller.h"
 #include "toolkit/ui/ui_utils.h"

@@ -45,6 +45,7 @@
 #include "toolkit/pooling/register_pooling.h"
 #include "toolkit/utils/register_toolkit_utils.h"
 #include "track/curves/register_track_curves.h"
+#include "track/level_builder/level_builder_multiple_sections.h"
 #include "track/level_builder/register_track_level_builder.h"
 #include "track/objects/register_track_objects.h"
 #include "track/objects/track_object_art.h"

@@ -16,7 +16,14 @@
 #include "engine/math/quaternion.h"
 #include "engine/testing/alloc_counter.h"
 #include "match/rider_race_fixture.h"
+#include "match/stars_manager.h"
+#include "profile/saved_data/saved_data_controller.h"
+#include "race/camera/cam_controller.h"
+#include "race/yields/score_controller.h"
 #include "rider/movement/rider_debug_panel.h"
+#include "rider/skin/player_skin_def.h"
+#include "track/level_builder/level_builder_multiple_sections.h"
+#include "track/level_builder/static_decor.h"
 #include "track/piste_mesh/trajectory_mesh_generator.h"
 
 namespace {

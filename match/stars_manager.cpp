@@ -4,6 +4,8 @@
 
 #include "match/core_controller.h"
 #include "race/yields/sample_target.h"
+#include "track/level_builder/level_builder_multiple_sections.h"
+#include "track/sections/section.h"
 
 float StarsManager::Multiplier() {
   if (UpgradableFloatValue* v = scoreMultiplier.get())

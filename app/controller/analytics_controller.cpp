@@ -1,6 +1,7 @@
 #include "app/controller/analytics_controller.h"
 
 #include "engine/core/event.h"
+#include "match/core_controller.h"
 #include "profile/zindle/meta_zindle.h"
 
 std::string AnalyticsController::LevelText(int64_t levelIndex) { return "level_" + std::to_string(levelIndex + 1); }

@@ -5,7 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/reflect_refs.h"
-#include "match/core_controller.h"
+#include "match/fwd.h"
 
 // Reports race starts and ends to the SDK adapter, with the level text "level_<n>" (n counted
 // from 1) and the race score.

@@ -17,14 +17,19 @@
 #include "engine/serial/asset_registry.h"
 #include "engine/testing/temp_dir.h"
 #include "match/core_controller.h"
+#include "match/stars_manager.h"
 #include "profile/zindle/analytics_log.h"
 #include "profile/zindle/meta_zindle.h"
 #include "profile/zindle/publisher_sdk_service.h"
 #include "profile/zindle/recording_publisher_sdk.h"
 #include "profile/zindle/zindle_adapter.h"
+#include "race/camera/cam_controller.h"
 #include "race/yields/score_controller.h"
+#include "rider/skin/player_skin_def.h"
 #include "toolkit/abtests/ab_features_controller.h"
 #include "toolkit/abtests/toolkit_ab_cohort_provider.h"
+#include "track/level_builder/level_builder_multiple_sections.h"
+#include "track/level_builder/static_decor.h"
 
 namespace {
 

@@ -4,11 +4,21 @@
 #include <limits>
 
 #include "app/controller/version_data.h"
+#include "defs/core_def.h"
+#include "defs/level_def.h"
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
 #include "engine/core/prefs.h"
+#include "match/core_controller.h"
+#include "match/stars_manager.h"
+#include "profile/saved_data/saved_data.h"
+#include "profile/saved_data/saved_data_controller.h"
+#include "profile/saved_data/saved_data_inventory.h"
 #include "profile/upgrades/upgradable_with_skin.h"
 #include "profile/zindle/meta_zindle.h"
+#include "race/characters/player.h"
+#include "race/yields/score_controller.h"
+#include "rider/movement/player_movement.h"
 #include "toolkit/abtests/ab_features_controller.h"
 
 IZindle* AppController::Zindle() const { return zindle ? zindle : MetaZindle::Instance(); }

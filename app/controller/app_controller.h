@@ -14,9 +14,9 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/reflect_refs.h"
-#include "match/core_controller.h"
-#include "profile/saved_data/saved_data_controller.h"
-#include "profile/upgrades/upgradable_controller.h"
+#include "match/fwd.h"
+#include "profile/saved_data/fwd.h"
+#include "profile/upgrades/fwd.h"
 
 class IZindle;
 class UpgradableWithSkin;

@@ -1,6 +1,9 @@
 // The application controller's entries of the debug panel.
 #include "app/controller/app_controller.h"
+#include "defs/core_def.h"
 #include "engine/core/prefs.h"
+#include "match/core_controller.h"
+#include "profile/saved_data/saved_data_inventory.h"
 
 namespace {
 

@@ -2,6 +2,11 @@
 
 #include <utility>
 
+#include "profile/saved_data/saved_data_controller.h"
+#include "profile/saved_data/saved_data_inventory.h"
+#include "rider/skin/player_skin_def.h"
+#include "toolkit/inventory/inventory.h"
+
 SavedDataInventory* AppInventoryController::Inventory() const {
   SavedDataController* s = savedDataController.get();
   return s ? &s->SavedData().inventory : nullptr;

@@ -1,5 +1,7 @@
 #include "app/controller/app_settings.h"
 
+#include "profile/saved_data/saved_data.h"
+#include "profile/saved_data/saved_data_controller.h"
 #include "toolkit/vibration/vibration_manager.h"
 
 using Ovix::MoxaToolkit::Vibration::VibrationManager;

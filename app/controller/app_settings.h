@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/object.h"
 #include "engine/core/reflect_refs.h"
-#include "profile/saved_data/saved_data_controller.h"
+#include "profile/saved_data/fwd.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/core/unique_instance.h"
 

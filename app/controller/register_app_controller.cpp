@@ -10,6 +10,10 @@
 #include "engine/serial/asset.h"
 #include "engine/serial/asset_registry.h"
 #include "engine/serial/register_component.h"
+#include "match/core_controller.h"
+#include "profile/saved_data/saved_data_controller.h"
+#include "profile/saved_data/saved_data_inventory.h"
+#include "profile/upgrades/upgradable_controller.h"
 
 void RegisterAppController() {
   eng::RegisterComponent<AppController>();

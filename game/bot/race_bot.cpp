@@ -19,6 +19,9 @@
 #include "match/stars_manager.h"
 #include "profile/upgrades/levels_handler.h"
 #include "profile/upgrades/upgradable_controller.h"
+#include "race/characters/player.h"
+#include "race/yields/score_controller.h"
+#include "rider/movement/player_movement.h"
 #include "ui/root/ui_root_controller.h"
 
 namespace {

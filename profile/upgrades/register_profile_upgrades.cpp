@@ -4,6 +4,7 @@
 #include "engine/serial/asset.h"
 #include "engine/serial/asset_registry.h"
 #include "engine/serial/register_component.h"
+#include "profile/saved_data/saved_data_controller.h"
 #include "profile/upgrades/upgradable_active_at_level.h"
 #include "profile/upgrades/upgradable_controller.h"
 #include "profile/upgrades/upgradable_def.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/time.h"
+#include "profile/saved_data/saved_data_controller.h"
 #include "profile/zindle/meta_zindle.h"
 #include "toolkit/random/moxa_random.h"
 

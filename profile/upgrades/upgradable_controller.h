@@ -7,7 +7,7 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/reflect_refs.h"
-#include "profile/saved_data/saved_data_controller.h"
+#include "profile/saved_data/fwd.h"
 #include "profile/saved_data/saved_data_tu.h"
 #include "profile/saved_data/saved_data_tu_type.h"
 #include "profile/upgrades/levels_handler.h"

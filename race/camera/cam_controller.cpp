@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "race/characters/player.h"
+#include "rider/movement/player_movement.h"
 
 namespace {
 void SetParticles(std::vector<eng::ObjectRef<eng::ParticleSystem>>& list, bool active) {

@@ -7,9 +7,11 @@
 
 #include "engine/core/core.h"
 #include "engine/render/particle_system.h"
+#include "profile/saved_data/saved_data_controller.h"
 #include "profile/upgrades/upgradable_controller.h"
 #include "race/camera/time_manager.h"
 #include "race/characters/player.h"
+#include "rider/movement/player_movement.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "race/characters/character.h"
 
 #include "engine/core/game_object.h"
+#include "rider/skin/player_skin_def.h"
 #include "toolkit/pooling/pools_manager.h"
 #include "toolkit/pooling/transform_extensions.h"
 

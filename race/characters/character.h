@@ -5,7 +5,7 @@
 #include "engine/core/transform.h"
 #include "race/characters/team_handler.h"
 #include "rider/skin/character_skin.h"
-#include "rider/skin/player_skin_def.h"
+#include "rider/skin/fwd.h"
 
 // The common part of every racer: its team, its skin and the set-up and go notifications.
 class Character : public CoreBehaviour {

@@ -7,6 +7,7 @@
 #include "engine/math/mathf.h"
 #include "engine/platform/screen.h"
 #include "profile/upgrades/upgradable_controller.h"
+#include "rider/movement/player_movement.h"
 
 using Ovix::MoxaToolkit::FX;
 

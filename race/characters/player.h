@@ -8,7 +8,7 @@
 #include "engine/core/reflect_refs.h"
 #include "profile/upgrades/upgradable_stat_accessor.h"
 #include "race/characters/character.h"
-#include "rider/movement/player_movement.h"
+#include "rider/movement/fwd.h"
 #include "toolkit/fx/fx.h"
 
 class LevelsHandler;

@@ -8,6 +8,8 @@
 #include "race/characters/rider_sounds.h"
 #include "race/characters/team_handler.h"
 #include "race/characters/team_material_renderer.h"
+#include "rider/movement/player_movement.h"
+#include "rider/skin/player_skin_def.h"
 
 void RegisterRaceCharacters() {
   eng::RegisterComponent<Character>();

@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "toolkit/random/seeded_random.h"
-#include "track/level_builder/level_builder_multiple_sections.h"
+#include "track/level_builder/fwd.h"
 
 // A level built outside a match, in the current world: the definitions' provider, a pool
 // service, the level builder and its dynamic container, as the game scene holds them. Serves

@@ -1,5 +1,7 @@
 #include "track/level_builder/level_builder_base.h"
 
+#include "track/sections/section.h"
+
 void LevelBuilderBase::PrepareNewLevel() {
   const ProgressionDef* prog = CoreDef()->GetProgression();
   if (prog && prog->removePreviousSectionsForNextGame)

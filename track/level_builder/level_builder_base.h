@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "toolkit/random/seeded_random.h"
-#include "track/sections/section.h"
+#include "track/sections/fwd.h"
 
 // What the match asks of a level builder: build the level of an index from the level's
 // generator, reset it for a replay, and walk its sections.

@@ -6,6 +6,7 @@
 #include "toolkit/pooling/pools_manager.h"
 #include "track/level_builder/level_generator.h"
 #include "track/sections/optional_element.h"
+#include "track/sections/section.h"
 
 using Ovix::MoxaToolkit::Pooling::PoolsManager;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/math/quaternion.h"
+#include "match/core_controller.h"
 
 void PlayerDirArrow::Step() {
   eng::GameObject* arrow = dirArrow.get();
@@ -13,4 +14,9 @@ void PlayerDirArrow::Step() {
   dir.y = 0.0f;
   if (glm::length(dir) < 1e-4f) return;
   arrow->transform().set_rotation(eng::Quat::LookRotation(glm::normalize(dir), eng::Vector3(0, 1, 0)));
+}
+
+void PlayerDirArrow::Setup(CoreController* core) {
+  coreController.Reset(core);
+  Step();
 }

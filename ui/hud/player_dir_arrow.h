@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/reflect_refs.h"
 #include "engine/core/transform.h"
-#include "match/core_controller.h"
+#include "match/fwd.h"
 
 // An arrow by the rider that points, level, at a target the tutorial chooses.
 class PlayerDirArrow : public eng::Behaviour {
@@ -18,10 +18,7 @@ class PlayerDirArrow : public eng::Behaviour {
     v("forceTarget", forceTarget);
   }
 
-  void Setup(CoreController* core) {
-    coreController.Reset(core);
-    Step();
-  }
+  void Setup(CoreController* core);
   void ForceTarget(eng::Transform* target) { forceTarget.Reset(target); }
   void Update() override { Step(); }
 

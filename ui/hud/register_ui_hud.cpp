@@ -1,6 +1,9 @@
 #include "ui/hud/register_ui_hud.h"
 
 #include "engine/serial/register_component.h"
+#include "match/core_controller.h"
+#include "rider/movement/player_movement.h"
+#include "toolkit/localization/language_io.h"
 #include "ui/hud/player_dir_arrow.h"
 #include "ui/hud/ui_coins.h"
 #include "ui/hud/ui_core_game.h"

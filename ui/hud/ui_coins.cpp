@@ -1,6 +1,7 @@
 #include "ui/hud/ui_coins.h"
 
 #include "app/controller/app_controller.h"
+#include "match/core_controller.h"
 
 void UICoins::Setup(AppController* app) {
   if (CoreController* c = core_.get())

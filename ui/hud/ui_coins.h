@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/reflect_refs.h"
-#include "match/core_controller.h"
+#include "match/fwd.h"
 #include "ui/hud/ui_popping_counter.h"
 
 // The coin counter: the coins owned, with the race's gains flying in.

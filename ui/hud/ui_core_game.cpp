@@ -3,6 +3,10 @@
 #include "app/controller/app_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "match/core_controller.h"
+#include "race/yields/score_controller.h"
+#include "rider/movement/player_movement.h"
+#include "toolkit/localization/language_io.h"
 
 void UICoreGame::Awake() {
   if (eng::Button* b = quitButton.get()) b->onClick += eng::Bind(this, &UICoreGame::TryQuit);

@@ -1,6 +1,9 @@
 #include "ui/hud/ui_game_over.h"
 
 #include "app/controller/app_controller.h"
+#include "match/core_controller.h"
+#include "race/characters/player.h"
+#include "rider/movement/player_movement.h"
 
 RaceEndFigures ReadRaceEndFigures(AppController* app) {
   RaceEndFigures f;

@@ -5,6 +5,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/math/quaternion.h"
+#include "race/characters/player.h"
+#include "rider/movement/player_movement.h"
+#include "toolkit/localization/language_io.h"
 #include "toolkit/random/moxa_random.h"
 
 using Ovix::MoxaToolkit::MoxaRandom;

@@ -6,7 +6,8 @@
 #include "engine/animation/animator.h"
 #include "engine/core/reflect_refs.h"
 #include "engine/core/transform.h"
-#include "race/characters/player.h"
+#include "race/characters/fwd.h"
+#include "rider/movement/fwd.h"
 #include "ui/widgets/ui_incrementable_counter.h"
 #include "ui/widgets/ui_incrementable_gauge.h"
 

@@ -6,6 +6,8 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/layout_utility.h"
 #include "engine/ui/rect_transform.h"
+#include "match/core_controller.h"
+#include "track/level_builder/level_builder_multiple_sections.h"
 
 void UILevelSectionsProgression::Unsubscribe() {
   if (CoreController* c = core_.get()) {

@@ -3,7 +3,7 @@
 
 #include "engine/core/reflect_refs.h"
 #include "engine/core/transform.h"
-#include "match/core_controller.h"
+#include "match/fwd.h"
 #include "ui/hud/ui_section.h"
 
 class AppController;

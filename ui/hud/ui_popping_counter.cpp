@@ -4,6 +4,7 @@
 
 #include "app/controller/app_controller.h"
 #include "engine/core/time.h"
+#include "profile/saved_data/saved_data_controller.h"
 #include "toolkit/pooling/pools_manager.h"
 #include "toolkit/random/moxa_random.h"
 #include "toolkit/ui/ui_utils.h"

@@ -5,6 +5,7 @@
 
 #include "app/controller/app_controller.h"
 #include "engine/core/game_object.h"
+#include "match/core_controller.h"
 #include "toolkit/localization/localization_manager.h"
 #include "ui/widgets/number_separators.h"
 

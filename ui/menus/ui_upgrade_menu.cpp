@@ -4,6 +4,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/instantiate.h"
+#include "profile/saved_data/saved_data_controller.h"
+#include "profile/upgrades/levels_handler.h"
+#include "profile/upgrades/upgradable_controller.h"
 
 void UIUpgradeMenu::Unsubscribe() {
   if (SavedDataController* s = saved_.get())

@@ -3,8 +3,8 @@
 
 #include "engine/core/reflect_refs.h"
 #include "engine/core/transform.h"
-#include "profile/saved_data/saved_data_controller.h"
-#include "profile/upgrades/upgradable_controller.h"
+#include "profile/saved_data/fwd.h"
+#include "profile/upgrades/fwd.h"
 #include "ui/menus/ui_upgrade_item.h"
 
 // The upgrade panel of the main menu: one row per statistic in play (the fixed ones, then the

@@ -3,7 +3,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/reflect_refs.h"
-#include "match/core_controller.h"
+#include "match/fwd.h"
 #include "ui/root/ui_menu.h"
 
 namespace Ovix::MoxaToolkit::UI {

@@ -4,7 +4,14 @@
 
 #include "engine/core/core.h"
 #include "match/core_controller.h"
+#include "match/stars_manager.h"
+#include "profile/saved_data/saved_data_controller.h"
+#include "race/camera/cam_controller.h"
+#include "race/yields/score_controller.h"
+#include "rider/skin/player_skin_def.h"
 #include "toolkit/ui/ui_menus_controller.h"
+#include "track/level_builder/level_builder_multiple_sections.h"
+#include "track/level_builder/static_decor.h"
 
 // The application controller lives in a module above this one; this binary defines the type
 // with only the two events the root binds to.

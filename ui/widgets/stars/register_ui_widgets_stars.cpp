@@ -2,6 +2,7 @@
 
 #include "engine/core/component_type.h"
 #include "engine/serial/register_component.h"
+#include "match/core_controller.h"
 #include "ui/widgets/stars/ui_star.h"
 #include "ui/widgets/stars/ui_stars_scores.h"
 

@@ -2,6 +2,10 @@
 
 #include "engine/core/game_object.h"
 #include "match/core_controller.h"
+#include "match/stars_manager.h"
+#include "race/yields/score_controller.h"
+#include "track/level_builder/level_builder_multiple_sections.h"
+#include "track/sections/section.h"
 
 void UIStarsScores::ShowForCurrentLevel(CoreController* c) {
   core.Reset(c);

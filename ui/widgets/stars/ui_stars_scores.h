@@ -5,7 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/reflect_refs.h"
-#include "match/core_controller.h"
+#include "match/fwd.h"
 #include "ui/widgets/stars/ui_star.h"
 #include "ui/widgets/ui_incrementable_counter.h"
 #include "ui/widgets/ui_incrementable_gauge.h"

@@ -1,0 +1,6 @@
+#pragma once
+// Declarations of this module's types, for headers that hold them by pointer or reference.
+
+class UpgradableController;
+class UpgradableDef;
+class UpgradableStat;

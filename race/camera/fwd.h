@@ -1,0 +1,4 @@
+#pragma once
+// Declarations of this module's types, for headers that hold them by pointer or reference.
+
+class CamController;

@@ -1,0 +1,7 @@
+#pragma once
+// Declarations of this module's types, for headers that hold them by pointer or reference.
+
+class AI;
+class Character;
+class Player;
+class TeamHandler;

@@ -1,0 +1,6 @@
+#pragma once
+// Declarations of this module's types, for headers that hold them by pointer or reference.
+
+class LevelBuilderBase;
+class LevelBuilderMultipleSections;
+class StaticDecor;
