@@ -63,15 +63,16 @@ std::optional<AndroidValue> EmulatedAndroidBridge::GetStatic(std::string_view cl
 
 std::optional<AndroidValue> EmulatedAndroidBridge::CallStatic(std::string_view cls, std::string_view method,
                                                               const AndroidArgs& args) {
-  const std::string where = std::string(cls) + "." + Signature(method, args);
+  // Built only for an error: a call that works allocates nothing.
+  auto where = [&] { return std::string(cls) + "." + Signature(method, args); };
   if (cls == android::kVibrationEffectClass) {
     if (device_.sdkInt < kFirstEffectSdk) return Fail("ClassNotFoundException: " + std::string(cls));
     if (method == "createOneShot" && Matches<int64_t, int32_t>(args)) {
       const int64_t ms = std::get<int64_t>(args[0]);
       const int32_t amplitude = std::get<int32_t>(args[1]);
-      if (ms <= 0) return Fail("IllegalArgumentException: timing must be positive in " + where);
+      if (ms <= 0) return Fail("IllegalArgumentException: timing must be positive in " + where());
       if (!ValidAmplitude(amplitude, false))
-        return Fail("IllegalArgumentException: amplitude must be DEFAULT_AMPLITUDE or 1..255 in " + where);
+        return Fail("IllegalArgumentException: amplitude must be DEFAULT_AMPLITUDE or 1..255 in " + where());
       return New(android::kVibrationEffectClass, Pattern{{0, ms}, {0, amplitude}, -1});
     }
     if (method == "createWaveform" && Matches<std::vector<int64_t>, int32_t>(args))
@@ -83,13 +84,13 @@ std::optional<AndroidValue> EmulatedAndroidBridge::CallStatic(std::string_view c
   if (cls == android::kSettingsSystemClass && method == "getInt" &&
       (Matches<AndroidObject, std::string>(args) || Matches<AndroidObject, std::string, int32_t>(args))) {
     if (ClassOf(std::get<AndroidObject>(args[0])) != android::kContentResolverClass)
-      return Fail("NullPointerException: no content resolver in " + where);
+      return Fail("NullPointerException: no content resolver in " + where());
     const std::string& name = std::get<std::string>(args[1]);
     if (auto it = device_.systemSettings.find(name); it != device_.systemSettings.end()) return it->second;
     if (args.size() == 3) return std::get<int32_t>(args[2]);
     return Fail("Settings$SettingNotFoundException: " + name);
   }
-  return Fail("NoSuchMethodError: " + where);
+  return Fail("NoSuchMethodError: " + where());
 }
 
 std::optional<AndroidValue> EmulatedAndroidBridge::CreateWaveform(const std::vector<int64_t>& timings,
@@ -117,7 +118,7 @@ std::optional<AndroidValue> EmulatedAndroidBridge::Call(AndroidObject target, st
   auto it = objects_.find(target.id);
   if (it == objects_.end())
     return Fail("NullPointerException: " + Signature(method, args) + " called on a null or released object");
-  const std::string cls = it->second.cls;
+  const std::string& cls = it->second.cls;
   if (cls == android::kActivityClass) {
     if (method == "getSystemService" && Matches<std::string>(args)) {
       // Unknown service names give null, as on a device.
@@ -131,7 +132,7 @@ std::optional<AndroidValue> EmulatedAndroidBridge::Call(AndroidObject target, st
 }
 
 std::optional<AndroidValue> EmulatedAndroidBridge::CallVibrator(std::string_view method, const AndroidArgs& args) {
-  const std::string where = std::string(android::kVibratorClass) + "." + Signature(method, args);
+  auto where = [&] { return std::string(android::kVibratorClass) + "." + Signature(method, args); };
   const bool hasEffects = device_.sdkInt >= kFirstEffectSdk;
   if (method == "hasVibrator" && args.empty()) return VibratorPresent();
   if (method == "hasAmplitudeControl" && args.empty() && hasEffects) return VibratorPresent() && AmplitudeControl();
@@ -148,7 +149,7 @@ std::optional<AndroidValue> EmulatedAndroidBridge::CallVibrator(std::string_view
     const auto& timings = std::get<std::vector<int64_t>>(args[0]);
     const int32_t repeat = std::get<int32_t>(args[1]);
     if (repeat < -1 || repeat >= static_cast<int32_t>(timings.size()))
-      return Fail("ArrayIndexOutOfBoundsException: repeat index " + std::to_string(repeat) + " in " + where);
+      return Fail("ArrayIndexOutOfBoundsException: repeat index " + std::to_string(repeat) + " in " + where());
     Pattern p{timings, {}, repeat};
     for (size_t i = 0; i < timings.size(); ++i) p.amplitudes.push_back(i % 2 ? kDefaultAmplitude : 0);
     Vibrate(p);
@@ -157,11 +158,11 @@ std::optional<AndroidValue> EmulatedAndroidBridge::CallVibrator(std::string_view
   if (method == "vibrate" && hasEffects && Matches<AndroidObject>(args)) {
     auto eff = objects_.find(std::get<AndroidObject>(args[0]).id);
     if (eff == objects_.end() || eff->second.cls != android::kVibrationEffectClass)
-      return Fail("NullPointerException: no VibrationEffect in " + where);
+      return Fail("NullPointerException: no VibrationEffect in " + where());
     Vibrate(eff->second.effect);
     return AndroidValue{};
   }
-  return Fail("NoSuchMethodError: " + where);
+  return Fail("NoSuchMethodError: " + where());
 }
 
 void EmulatedAndroidBridge::Vibrate(const Pattern& p) {

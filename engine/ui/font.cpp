@@ -106,7 +106,8 @@ const BakedGlyph& Font::Bake(uint32_t cp, int pixelSize) {
   int w = x1 - x0, h = y1 - y0;
   int px, py, pg;
   if (w > 0 && h > 0 && Place(w, h, px, py, pg)) {
-    std::vector<uint8_t> bitmap(static_cast<size_t>(w * h));
+    std::vector<uint8_t>& bitmap = bakeScratch_;
+    bitmap.resize(static_cast<size_t>(w * h));
     stbtt_MakeCodepointBitmap(&impl_->info, bitmap.data(), w, h, w, scale, scale, static_cast<int>(cp));
     Texture2D& tex = *pages_[static_cast<size_t>(pg)];
     // The rasteriser gives the top row first and a y axis pointing down; textures and the

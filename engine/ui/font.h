@@ -54,6 +54,7 @@ class Font {
   std::string name_;
   std::unique_ptr<Impl> impl_;
   std::unordered_map<uint64_t, BakedGlyph> glyphs_;
+  std::vector<uint8_t> bakeScratch_;  // one glyph's bitmap on its way to the atlas
   std::vector<std::unique_ptr<Texture2D>> pages_;
   // Shelf packer state of the last page.
   int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;

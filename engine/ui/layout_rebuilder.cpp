@@ -1,5 +1,8 @@
 #include "engine/ui/layout_rebuilder.h"
 
+#include <array>
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/layout_interfaces.h"
 #include "engine/ui/rect_transform.h"
@@ -13,13 +16,35 @@ bool Usable(Component* c) {
   return !b || b->isActiveAndEnabled();
 }
 
+// The node's components as they are now (a calculation may add components: a group adds its
+// missing rect). On the stack for the usual handful, so a rebuild every frame allocates nothing.
+class ComponentSnapshot {
+ public:
+  explicit ComponentSnapshot(GameObject& go) : size_(go.components().size()) {
+    if (size_ > kInline) heap_.reserve(size_);
+    size_t i = 0;
+    for (auto& c : go.components()) {
+      if (size_ > kInline)
+        heap_.push_back(c.get());
+      else
+        inline_[i++] = c.get();
+    }
+  }
+  Component* const* begin() const { return size_ > kInline ? heap_.data() : inline_.data(); }
+  Component* const* end() const { return begin() + size_; }
+
+ private:
+  static constexpr size_t kInline = 16;
+  size_t size_;
+  std::array<Component*, kInline> inline_{};
+  std::vector<Component*> heap_;
+};
+
 template <class F>
 void Calculate(GameObject& go, F&& f) {
   if (!go.activeInHierarchy()) return;
   for (auto& child : go.transform().children()) Calculate(*child, f);
-  // Snapshot: a calculation may add components (a group adds its missing rect).
-  std::vector<Component*> comps;
-  for (auto& c : go.components()) comps.push_back(c.get());
+  const ComponentSnapshot comps(go);
   for (Component* c : comps)
     if (auto* e = dynamic_cast<ILayoutElement*>(c); e && Usable(c)) f(*e);
 }
@@ -27,8 +52,7 @@ void Calculate(GameObject& go, F&& f) {
 template <class F>
 void Control(GameObject& go, F&& f) {
   if (!go.activeInHierarchy() || !go.GetComponent<RectTransform>()) return;
-  std::vector<Component*> comps;
-  for (auto& c : go.components()) comps.push_back(c.get());
+  const ComponentSnapshot comps(go);
   for (Component* c : comps)
     if (auto* s = dynamic_cast<ILayoutSelfController*>(c); s && Usable(c)) f(*s);
   for (Component* c : comps)

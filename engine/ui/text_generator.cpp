@@ -11,6 +11,16 @@ namespace eng {
 
 namespace {
 
+// The pixel size a glyph is baked at: exact up to 24 px, above that rounded up to steps of 4
+// (8 from 64 px), and drawn scaled down from there. Text whose scale animates (a counter's
+// pop) then reuses a few sizes instead of baking new glyphs, and allocating, at every frame.
+int BakeSize(float pixels) {
+  const int px = std::clamp(static_cast<int>(std::lround(pixels)), 1, 256);
+  if (px <= 24) return px;
+  const int step = px <= 64 ? 4 : 8;
+  return std::min(256, (px + step - 1) / step * step);
+}
+
 using text_detail::Line;
 using text_detail::Measured;
 
@@ -169,7 +179,7 @@ void Layout(std::string_view text, const TextGenerationSettings& s, float size, 
                                          m.sprite->uvMax(), tint, m.sprite->texture.get()});
           }
         } else if (!m.space && !m.newline && m.e.codepoint >= 0x20) {
-          int px = std::clamp(static_cast<int>(std::lround(m.e.size * s.pixelScale)), 1, 256);
+          const int px = BakeSize(m.e.size * s.pixelScale);
           const BakedGlyph& g = m.font->Bake(m.e.codepoint, px);
           if (g.page >= 0) {
             float k = m.e.size / static_cast<float>(px);

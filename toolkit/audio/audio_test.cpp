@@ -114,7 +114,7 @@ TEST_F(AudioTest, AZeroSecondCrossFadeAndNewMusicCancelTheRunningFade) {
   EXPECT_TRUE(c->isPlaying());
 }
 
-TEST_F(AudioTest, SfxPlaysInASelfDestroyingPlayerNamedAfterItsClip) {
+TEST_F(AudioTest, SfxPlaysInAPlayerNamedAfterItsClipThatWaitsForTheNextPlayWhenItEnds) {
   auto beep = Beep(0.2f, "coin");
   auto* parent = eng::GameObject::Create("Parent");
   SFX empty;
@@ -132,7 +132,33 @@ TEST_F(AudioTest, SfxPlaysInASelfDestroyingPlayerNamedAfterItsClip) {
   EXPECT_EQ(inst->audioSource->outputAudioMixerGroup()->name(), "SFX");
   eng::ObjectRef<SFXInstance> ref(inst);
   for (int i = 0; i < 30; ++i) world.Tick(0.02f);
-  EXPECT_FALSE(ref);  // the sound ended, the player is gone
+  // The sound ended: the player waits, inactive, and the next play takes it as a fresh one.
+  ASSERT_TRUE(ref);
+  EXPECT_FALSE(ref->gameObject().activeSelf());
+  ref->audioSource->set_pitch(2.0f);
+  auto fuel = Beep(0.2f, "fuel");
+  SFX second;
+  second.clip.Reset(fuel.get());
+  auto* other = eng::GameObject::Create("Other");
+  SFXInstance* again = second.Play(&other->transform());
+  ASSERT_EQ(again, ref.get());
+  EXPECT_TRUE(again->gameObject().activeSelf());
+  EXPECT_EQ(again->gameObject().name(), "SFX_fuel");
+  EXPECT_EQ(again->transform().parent(), &other->transform());
+  EXPECT_EQ(again->audioSource->pitch(), 1.0f);
+  EXPECT_EQ(again->audioSource->outputAudioMixerGroup(), nullptr);  // the second has no group
+  EXPECT_TRUE(again->audioSource->isPlaying());
+
+  // A parked player goes with its parent; the next play then builds a new one.
+  for (int i = 0; i < 30; ++i) world.Tick(0.02f);
+  ASSERT_TRUE(ref);
+  world.Destroy(other);
+  world.Tick(0.02f);
+  EXPECT_FALSE(ref);
+  SFXInstance* fresh = sfx.Play(&parent->transform());
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_TRUE(fresh->audioSource->isPlaying());
+  EXPECT_EQ(fresh->gameObject().name(), "SFX_coin");
 }
 
 TEST_F(AudioTest, PitchClimbsTheScaleTables) {

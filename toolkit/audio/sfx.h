@@ -21,8 +21,9 @@ struct SFX {
     v("group", group);
   }
 
-  // A new player object under parent (the scene root when null), playing; null when there is
-  // nothing to play. Players are made per play, not pooled: they are few and short.
+  // A player object under parent (the scene root when null), playing; null when there is
+  // nothing to play. Default players are reused once their sound has ended; a custom
+  // template is copied per play.
   SFXInstance* Play(eng::Transform* parent) const;
 };
 

@@ -30,11 +30,14 @@ void SFXInstance::DestroySelf() {
 }
 
 void SFXInstance::Update() {
-  if (autoDestroyOnEnd && (!audioSource || !audioSource->isPlaying())) DestroySelf();
+  if (autoDestroyOnEnd && (!audioSource || !audioSource->isPlaying())) {
+    if (recyclable && audioSource && Park()) return;
+    DestroySelf();
+  }
 }
 
 void SFXInstance::OnDisable() {
-  if (autoDestroyOnEnd) DestroySelf();
+  if (autoDestroyOnEnd && !parking_) DestroySelf();
 }
 
 int SFXInstance::SemitonesOf(const std::vector<int>& scale, int count) {

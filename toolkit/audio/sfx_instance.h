@@ -18,6 +18,9 @@ class SFXInstance : public eng::Behaviour {
 
   bool autoDestroyOnEnd = true;
   eng::ObjectRef<eng::AudioSource> audioSource;
+  // A default player made by SFX::Play: when its sound ends it waits, inactive, for the next
+  // play instead of being destroyed (run-time only, never copied).
+  bool recyclable = false;
 
   template <class V>
   void Reflect(V& v) {
@@ -35,9 +38,13 @@ class SFXInstance : public eng::Behaviour {
   // n = the sum of the first `count` steps of the scale, repeated as needed.
   void RisingPitchShiftingScale(const std::vector<int>& scale, int count);
   static int SemitonesOf(const std::vector<int>& scale, int count);
+  // Deactivates and keeps this player for SFX::Play; false (nothing done) when the world keeps
+  // enough already.
+  bool Park();
 
  private:
   bool destroying_ = false;
+  bool parking_ = false;
   void DestroySelf();
 };
 

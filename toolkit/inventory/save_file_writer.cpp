@@ -1,5 +1,7 @@
 #include "toolkit/inventory/save_file_writer.h"
 
+#include <exception>
+
 #include "toolkit/inventory/persitant_data_utils.h"
 
 namespace Ovix::MoxaToolkit::Inventory {
@@ -27,6 +29,23 @@ void SaveFileWriter::Post(std::string text) {
     std::lock_guard lock(mutex_);
     pending_ = std::move(text);
     hasPending_ = true;
+    pendingProduced_ = false;
+    ++posted_;
+    if (!thread_.joinable()) thread_ = std::thread(&SaveFileWriter::Run, this);
+  }
+  wake_.notify_one();
+}
+
+void SaveFileWriter::SetProducer(Producer producer) {
+  std::lock_guard lock(mutex_);
+  producer_ = std::move(producer);
+}
+
+void SaveFileWriter::PostProduced() {
+  {
+    std::lock_guard lock(mutex_);
+    hasPending_ = true;
+    pendingProduced_ = true;
     ++posted_;
     if (!thread_.joinable()) thread_ = std::thread(&SaveFileWriter::Run, this);
   }
@@ -38,6 +57,7 @@ bool SaveFileWriter::Flush() {
   if (!hasPending_ && !lastOk_ && !failedText_.empty()) {
     pending_ = failedText_;
     hasPending_ = true;
+    pendingProduced_ = false;
     ++posted_;
   }
   if (posted_ == finished_) return lastOk_;
@@ -74,13 +94,25 @@ void SaveFileWriter::Run() {
     if (!urgent_ && lastStart != Clock::time_point::min())
       wake_.wait_until(lock, lastStart + minInterval_, [&] { return urgent_; });
     std::string text = std::move(pending_);
+    const bool produce = pendingProduced_;
     hasPending_ = false;
+    pendingProduced_ = false;
     const uint64_t seq = posted_;
     lock.unlock();
 
     lastStart = Clock::now();
     std::string error;
-    const bool ok = PersitantDataUtils::WriteText(path_, text, &error);
+    bool ok = true;
+    if (produce) {
+      try {
+        ok = producer_ && producer_(text, error);
+        if (!producer_) error = "nothing to serialise the record";
+      } catch (const std::exception& e) {
+        ok = false;
+        error = std::string("the record could not be serialised: ") + e.what();
+      }
+    }
+    if (ok) ok = PersitantDataUtils::WriteText(path_, text, &error);
 
     lock.lock();
     ++writes_;

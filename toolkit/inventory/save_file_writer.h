@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -10,11 +11,17 @@
 
 namespace Ovix::MoxaToolkit::Inventory {
 
-// Writes a saved record on a thread of its own, so the main thread only hands over text.
-// Only the newest text matters: one handed over while another waits replaces it. Writes start
-// at most once per minInterval (fewer fsyncs during bursts of changes) unless a flush asks.
+// Writes a saved record on a thread of its own. The main thread hands over either text, or
+// word that a newer snapshot is ready, which the writer then turns into text through the
+// producer (so serialising costs the main thread nothing). Only the newest matters: one handed
+// over while another waits replaces it. Writes start at most once per minInterval (fewer fsyncs
+// during bursts of changes) unless a flush asks.
 class SaveFileWriter {
  public:
+  // Runs on the writer thread: fills out with the newest snapshot's text; false (with error
+  // set) when it cannot.
+  using Producer = std::function<bool(std::string& out, std::string& error)>;
+
   static constexpr std::chrono::milliseconds kDefaultMinInterval{40};
 
   explicit SaveFileWriter(std::string path, std::chrono::milliseconds minInterval = kDefaultMinInterval);
@@ -28,6 +35,10 @@ class SaveFileWriter {
 
   // Main thread: hands over the newest text; returns at once.
   void Post(std::string text);
+  // Set once, before the first PostProduced.
+  void SetProducer(Producer producer);
+  // Main thread: a newer snapshot is ready for the producer; returns at once, allocates nothing.
+  void PostProduced();
   // Waits until everything handed over is written (a failed last write is tried once more).
   // True when the newest text is on disk.
   bool Flush();
@@ -48,6 +59,8 @@ class SaveFileWriter {
   std::chrono::milliseconds minInterval_;
   std::string pending_;
   bool hasPending_ = false;
+  bool pendingProduced_ = false;  // the pending write asks the producer for its text
+  Producer producer_;
   bool urgent_ = false;
   bool stop_ = false;
   uint64_t posted_ = 0;    // texts handed over

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "toolkit/inventory/saved_data_controller_base.h"
@@ -51,8 +52,23 @@ class SavedDataController : public SavedDataControllerBase {
   // Reading and writing the record (saved_data_controller_io.h): instantiated once, by the
   // module that owns T, so users of the controller do not compile the JSON traits.
   bool LoadRecordFrom(const std::string& fullPath, LoadFailure& failure) override;
-  std::string SerializeRecord() override;
+  bool TakeSnapshot(bool wait) override {
+    std::unique_lock lock(snapshotMutex_, std::defer_lock);
+    if (wait)
+      lock.lock();
+    else if (!lock.try_lock())
+      return false;
+    if (snapshot_)
+      *snapshot_ = *savedData;
+    else
+      snapshot_ = std::make_unique<T>(*savedData);
+    return true;
+  }
+  bool SerializeSnapshot(std::string& out, std::string& error) override;
   bool HasRecord() const override { return savedData != nullptr; }
+
+  std::mutex snapshotMutex_;     // the writer thread reads snapshot_ under it
+  std::unique_ptr<T> snapshot_;  // the record as last handed over
 };
 
 }  // namespace Ovix::MoxaToolkit::Inventory

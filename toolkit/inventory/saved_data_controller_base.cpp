@@ -31,7 +31,10 @@ void SavedDataControllerBase::SetMinWriteInterval(std::chrono::milliseconds d) {
 
 SaveFileWriter& SavedDataControllerBase::Writer() {
   if (!writer_)
+  {
     writer_ = std::make_unique<SaveFileWriter>(PersitantDataUtils::GetFullPersitantPath(dataPath), minWriteInterval_);
+    writer_->SetProducer([this](std::string& out, std::string& error) { return SerializeSnapshot(out, error); });
+  }
   return *writer_;
 }
 
@@ -48,18 +51,16 @@ void SavedDataControllerBase::SaveData() {
   RegisterForFrameEnd();
 }
 
-void SavedDataControllerBase::HandOver() {
+void SavedDataControllerBase::HandOver(bool wait) {
   if (!changed_ || !HasRecord()) return;
-  changed_ = false;
-  if (blocked_) return;
-  std::string text;
-  try {
-    text = SerializeRecord();
-  } catch (const std::exception& e) {
-    eng::Debug::LogError(std::string("Saved data could not be serialised: ") + e.what(), this);
+  if (blocked_) {
+    changed_ = false;
     return;
   }
-  Writer().Post(std::move(text));
+  SaveFileWriter& writer = Writer();
+  if (!TakeSnapshot(wait)) return;  // still changed: the next frame tries again
+  changed_ = false;
+  writer.PostProduced();
 }
 
 void SavedDataControllerBase::ReportFailures() {
@@ -81,7 +82,7 @@ void SavedDataControllerBase::OnFrameEnd() {
     needSave = false;
     SaveData();
   }
-  HandOver();
+  HandOver(false);
   ReportFailures();
 }
 

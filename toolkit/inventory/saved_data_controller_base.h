@@ -15,9 +15,11 @@ struct LoadFailure;
 // fallbacks, and the hand-over of the record to a writer thread once per frame.
 //
 // A save raises onStoredPlayerDataUpdated at once and marks the record; at the end of the frame
-// (SavedDataFlushSystem) the record is serialised on the main thread and handed to the writer,
-// which writes the newest text atomically. Pause, focus loss, quit and destruction hand over
-// and wait until it is on disk.
+// (SavedDataFlushSystem) the record is copied into a snapshot (assignment into the same
+// object: no allocation once its sizes are reached) and the writer thread serialises that
+// snapshot and writes it atomically. While the writer is reading the snapshot, the copy waits
+// for the next frame instead of blocking. Pause, focus loss, quit and destruction hand over and
+// wait until it is on disk.
 class SavedDataControllerBase : public eng::Behaviour {
  public:
   // Raised before every write; listeners refresh their displays.
@@ -57,15 +59,19 @@ class SavedDataControllerBase : public eng::Behaviour {
   // Reads the file at fullPath into the record in memory (members it lacks take fresh
   // values); false, leaving the record as it was, when it cannot be used.
   virtual bool LoadRecordFrom(const std::string& fullPath, LoadFailure& failure) = 0;
-  virtual std::string SerializeRecord() = 0;
+  // Copies the record into the snapshot; when wait is false and the writer is reading the
+  // snapshot, returns false at once.
+  virtual bool TakeSnapshot(bool wait) = 0;
+  // Writer thread: the snapshot's text.
+  virtual bool SerializeSnapshot(std::string& out, std::string& error) = 0;
   virtual bool HasRecord() const = 0;
 
   // Loads the record: the file, else its backup, else a fresh record. An unusable file is
   // moved aside first, so nothing is ever written over it.
   void LoadRecord();
-  // Serialise and hand over now, if anything changed. Destructors of subclasses call it while
-  // the record is still alive.
-  void HandOver();
+  // Snapshot and hand over now, if anything changed (wait: even while the writer reads the last
+  // snapshot). Destructors of subclasses call it while the record is still alive.
+  void HandOver(bool wait = true);
   void WaitForWriter();
 
  private:

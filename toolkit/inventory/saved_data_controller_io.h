@@ -18,8 +18,14 @@ bool SavedDataController<T>::LoadRecordFrom(const std::string& fullPath, LoadFai
 }
 
 template <class T>
-std::string SavedDataController<T>::SerializeRecord() {
-  return PersitantDataUtils::Serialize(*savedData);
+bool SavedDataController<T>::SerializeSnapshot(std::string& out, std::string& error) {
+  std::lock_guard lock(snapshotMutex_);
+  if (!snapshot_) {
+    error = "no record to serialise";
+    return false;
+  }
+  out = PersitantDataUtils::Serialize(*snapshot_);
+  return true;
 }
 
 }  // namespace Ovix::MoxaToolkit::Inventory

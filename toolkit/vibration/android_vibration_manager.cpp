@@ -47,6 +47,14 @@ int32_t DefaultAmplitude() {
   return *s.defaultAmplitude;
 }
 
+// The vibrator, when the device has one now: asked at every vibration (not cached), because on
+// a desktop the vibrator is a gamepad's motor that comes and goes; without one nothing is built.
+AndroidObject PresentVibrator() {
+  AndroidObject vib = Vibrator();
+  if (!vib || !AndroidAs<bool>(Bridge().Call(vib, "hasVibrator")).value_or(false)) return AndroidObject{};
+  return vib;
+}
+
 // Hands an effect to the vibrator and drops our handle to it.
 void VibrateWith(const std::optional<eng::AndroidValue>& effect) {
   auto obj = AndroidAs<AndroidObject>(effect);
@@ -64,7 +72,7 @@ int32_t AndroidVibrationManager::SdkInt() {
 }
 
 void AndroidVibrationManager::CreateOneShot(int64_t ms, int32_t amplitude) {
-  AndroidObject vib = Vibrator();
+  AndroidObject vib = PresentVibrator();
   if (!vib) return;
   if (SdkInt() < 26) {
     Bridge().Call(vib, "vibrate", {ms});  // amplitude needs VibrationEffect
@@ -78,11 +86,11 @@ void AndroidVibrationManager::CreateOneShot(int64_t ms) {
     CreateOneShot(ms, DefaultAmplitude());
     return;
   }
-  if (AndroidObject vib = Vibrator()) Bridge().Call(vib, "vibrate", {ms});
+  if (AndroidObject vib = PresentVibrator()) Bridge().Call(vib, "vibrate", {ms});
 }
 
 void AndroidVibrationManager::CreateWaveform(const std::vector<int64_t>& timings, int32_t repeat) {
-  AndroidObject vib = Vibrator();
+  AndroidObject vib = PresentVibrator();
   if (!vib) return;
   if (SdkInt() < 26) {
     Bridge().Call(vib, "vibrate", {timings, repeat});
@@ -93,7 +101,7 @@ void AndroidVibrationManager::CreateWaveform(const std::vector<int64_t>& timings
 
 void AndroidVibrationManager::CreateWaveform(const std::vector<int64_t>& timings,
                                              const std::vector<int32_t>& amplitudes, int32_t repeat) {
-  AndroidObject vib = Vibrator();
+  AndroidObject vib = PresentVibrator();
   if (!vib) return;
   if (SdkInt() < 26) {
     Bridge().Call(vib, "vibrate", {timings, repeat});

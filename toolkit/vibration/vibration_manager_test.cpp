@@ -85,7 +85,9 @@ TEST_F(VibrationTest, OldDevicesGetTheLongCallWithoutAmplitudeAndCapabilitiesAre
   EXPECT_TRUE(AndroidVibrationManager::HasVibrator());
   EXPECT_TRUE(AndroidVibrationManager::HasVibrator());
   EXPECT_EQ(bridge.CountCalls("SDK_INT"), 1);
-  EXPECT_EQ(bridge.CountCalls("hasVibrator"), 1);
+  // Asked live before each vibration (a desktop's motor is a gamepad that comes and goes), and
+  // once more for HasVibrator(), which then keeps its answer.
+  EXPECT_EQ(bridge.CountCalls("hasVibrator"), 2);
   EXPECT_EQ(bridge.CountCalls("getSystemService"), 1);
 }
 

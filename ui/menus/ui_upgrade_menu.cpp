@@ -10,29 +10,43 @@
 
 void UIUpgradeMenu::Unsubscribe() {
   if (SavedDataController* s = saved_.get())
-    s->onStoredPlayerDataUpdated -= eng::Bind(this, &UIUpgradeMenu::RefreshAll);
+    s->onStoredPlayerDataUpdated -= eng::Bind(this, &UIUpgradeMenu::OnDataChanged);
   if (UpgradableController* u = upgrades_.get()) {
-    u->onUpgradesChanged -= eng::Bind(this, &UIUpgradeMenu::RefreshAll);
-    if (LevelsHandler* l = u->CurrentLevelsHandler()) l->onRefreshed -= eng::Bind(this, &UIUpgradeMenu::RefreshAll);
+    u->onUpgradesChanged -= eng::Bind(this, &UIUpgradeMenu::OnDataChanged);
+    if (LevelsHandler* l = u->CurrentLevelsHandler()) l->onRefreshed -= eng::Bind(this, &UIUpgradeMenu::OnDataChanged);
   }
 }
 
 void UIUpgradeMenu::OnDestroy() { Unsubscribe(); }
 
+void UIUpgradeMenu::OnEnable() {
+  if (stale_) RefreshAll();
+}
+
+void UIUpgradeMenu::OnDataChanged() {
+  // Hidden during a race, where every coin saves: the rows catch up when the panel shows.
+  if (!gameObject().activeInHierarchy()) {
+    stale_ = true;
+    return;
+  }
+  RefreshAll();
+}
+
 void UIUpgradeMenu::Setup(SavedDataController* saved, UpgradableController* upgrades) {
   Unsubscribe();
   saved_.Reset(saved);
   upgrades_.Reset(upgrades);
-  if (saved) saved->onStoredPlayerDataUpdated += eng::Bind(this, &UIUpgradeMenu::RefreshAll);
+  if (saved) saved->onStoredPlayerDataUpdated += eng::Bind(this, &UIUpgradeMenu::OnDataChanged);
   if (upgrades) {
-    upgrades->onUpgradesChanged += eng::Bind(this, &UIUpgradeMenu::RefreshAll);
+    upgrades->onUpgradesChanged += eng::Bind(this, &UIUpgradeMenu::OnDataChanged);
     if (LevelsHandler* l = upgrades->CurrentLevelsHandler())
-      l->onRefreshed += eng::Bind(this, &UIUpgradeMenu::RefreshAll);
+      l->onRefreshed += eng::Bind(this, &UIUpgradeMenu::OnDataChanged);
   }
   RefreshAll();
 }
 
 void UIUpgradeMenu::RefreshAll() {
+  stale_ = false;
   UpgradableController* up = upgrades_.get();
   LevelsHandler* levels = up ? up->CurrentLevelsHandler() : nullptr;
   const size_t n = levels ? levels->allLevelsHandlers.size() : 0;

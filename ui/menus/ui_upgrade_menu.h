@@ -25,10 +25,13 @@ class UIUpgradeMenu : public eng::Behaviour {
   void RefreshAll();
   const std::vector<eng::ObjectRef<UIUpgradeItem>>& items() const { return items_; }
 
+  void OnEnable() override;
   void OnDestroy() override;
 
  private:
   void Unsubscribe();
+  void OnDataChanged();
+  bool stale_ = false;
   eng::ObjectRef<SavedDataController> saved_;
   eng::ObjectRef<UpgradableController> upgrades_;
   std::vector<eng::ObjectRef<UIUpgradeItem>> items_;
