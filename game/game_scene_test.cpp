@@ -10,6 +10,7 @@
 
 #include "app/controller/app_controller.h"
 #include "app/controller/app_settings.h"
+#include "defs/progression_def.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/core.h"
@@ -309,3 +310,55 @@ TEST_F(GameSceneTest, LosingTheWindowPausesTheGameAndComingBackResumesIt) {
 }
 
 }  // namespace
+
+// Once a level has been raced, racing it again allocates nothing: pick-ups, their effects and
+// sounds, the counters flying, the saves after each coin, the camera and the interface all run
+// on what the first races made. (Those are where pools and buffers reach their size and where a
+// first Bad landing or a first new best builds its player or its text.)
+TEST_F(GameSceneTest, RacingALevelAgainWithPickUpsAllocatesNothing) {
+  constexpr int kWarmRaces = 2;
+  constexpr int64_t kLevel = 2;  // coins, fuel and boosts on its sections
+  ProgressionDef* prog = scene.core->def->GetProgression();
+  ASSERT_NE(prog, nullptr);
+  ASSERT_GT(prog->levels.size(), static_cast<size_t>(kLevel));
+  prog->levels[kLevel].useSeedForce = true;  // every warm-up of it builds the same layout
+  prog->levels[kLevel].seedForce = 5;
+  // Coins of the same number of digits all along, so the counters' texts keep their sizes.
+  scene.app->appInventoryController->AddCurrencies(5'000'000);
+  AddBot();
+  Tick(2);
+  scene.app->SetLevel(kLevel);
+
+  int races = 0;
+  int64_t racingFrames = 0, measured = 0, allocations = 0, pickUps = 0;
+  bool wasRacing = false, ended = false;  // the race's end (its report, its analytics) is not a racing frame
+  scene.core->onGameWon.Add([&] { ended = true; });
+  scene.core->onGameOver.Add([&] { ended = true; });
+  for (int i = 0; i < 60 * 240 && races <= kWarmRaces; ++i) {
+    const bool racing = In(scene.core->GS_STARTED);
+    if (!racing && In(scene.core->GS_WARMUP) && races >= 1 && scene.core->CurrentLevelIdx() != kLevel)
+      scene.app->SetLevel(kLevel);  // back to the same level once the first race is over
+    const int64_t coinsBefore = scene.app->appInventoryController->GetCurrencies();
+    ended = false;
+    eng::testing::AllocationCounter count;
+    world->Tick(kFrame);
+    const bool nowRacing = In(scene.core->GS_STARTED);
+    if (races == kWarmRaces && nowRacing && racing && !ended && ++racingFrames > 30) {
+      ++measured;
+      allocations += count.allocations();
+      if (scene.app->appInventoryController->GetCurrencies() != coinsBefore) ++pickUps;
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer build takes routine frames from the heap
+      EXPECT_EQ(count.allocations(), 0) << "racing frame " << racingFrames;
+#endif
+    }
+    if (wasRacing && !nowRacing) ++races;
+    wasRacing = nowRacing;
+  }
+  ASSERT_EQ(races, kWarmRaces + 1);
+  EXPECT_EQ(scene.core->CurrentLevelIdx(), kLevel);
+  EXPECT_GT(measured, 300) << "the race lasted";
+  EXPECT_GT(pickUps, 3) << "coins were picked up (and saved) while counted";
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_EQ(allocations, 0);
+#endif
+}

@@ -246,18 +246,21 @@ void Animator::ParkCurves() {
     if (b.clip == clip) {
       b.curves.swap(curves_);
       b.structure = curvesStructure_;
+      b.complete = curvesComplete_;
       b.valid = true;
       return;
     }
 }
 
 void Animator::BindCurves() {
+  curvesComplete_ = true;
   for (auto& c : clip_->curves) {
     GameObject* target = &gameObject();
     if (!c.path.empty()) {
       Transform* t = transform().Find(c.path);
       if (!t) {
         WarnOnce("clip \"" + clip_->name + "\" animates \"" + c.path + "\", which does not exist");
+        curvesComplete_ = false;
         continue;
       }
       target = &t->gameObject();
@@ -267,10 +270,23 @@ void Animator::BindCurves() {
     if (!set) {
       WarnOnce("clip \"" + clip_->name + "\" cannot animate \"" + c.property + "\" on \"" + target->name() + "\" (" +
                why + ")");
+      curvesComplete_ = false;
       continue;
     }
-    curves_.push_back(Bound{&c.curve, std::move(set)});
+    curves_.push_back(
+        Bound{&c.curve, std::move(set), &c.path, ObjectRef<GameObject>(target), target->componentsVersion()});
   }
+}
+
+bool Animator::StillBound(const ClipBinding& binding) const {
+  if (!binding.complete) return false;  // a missing target may exist now
+  for (const Bound& b : binding.curves) {
+    GameObject* target = b.target.get();
+    if (!target || target->componentsVersion() != b.targetComponents) return false;
+    const Transform* found = b.path->empty() ? &transform() : transform().Find(*b.path);
+    if (found != &target->transform()) return false;
+  }
+  return true;
 }
 
 void Animator::Enter(const AnimatorStateDef* state, float normalizedTime) {
@@ -288,8 +304,9 @@ void Animator::Enter(const AnimatorStateDef* state, float normalizedTime) {
       binding = &bindings_.back();
     }
     const uint64_t structure = gameObject().structureVersion();
-    if (binding->valid && binding->structure == structure) {
+    if (binding->valid && (binding->structure == structure || StillBound(*binding))) {
       curves_.swap(binding->curves);  // lent to curves_ until the state is left
+      curvesComplete_ = binding->complete;
     } else {
       BindCurves();
     }

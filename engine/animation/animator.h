@@ -101,17 +101,25 @@ class Animator : public Behaviour {
   struct Bound {
     const AnimationCurve* curve;
     AnimationSetter set;
+    const std::string* path = nullptr;  // the clip's path to the target ("" for the animator's own object)
+    ObjectRef<GameObject> target;
+    uint64_t targetComponents = 0;  // the target's componentsVersion when bound
   };
   // A clip's curves bound to their targets, kept while the object's tree keeps its structure
   // (components and children), so entering a state again binds nothing. (A child renamed
-  // without any other change keeps the old binding.)
+  // without any other change keeps the old binding.) When the structure moved, a binding whose
+  // every curve was bound still holds if each target is alive, still found at its path and has
+  // the same components: objects coming and going elsewhere in the tree (pooled effects under a
+  // vehicle) then cost no new binding.
   struct ClipBinding {
     const AnimationClipDef* clip = nullptr;
     uint64_t structure = 0;
-    bool valid = false;  // curves holds the whole binding (not lent to curves_)
+    bool valid = false;     // curves holds the whole binding (not lent to curves_)
+    bool complete = false;  // every curve of the clip found its target
     std::vector<Bound> curves;
   };
   void BindCurves();
+  bool StillBound(const ClipBinding& binding) const;
   // Gives curves_ back to its clip's binding when it holds it whole.
   void ParkCurves();
 
@@ -137,8 +145,9 @@ class Animator : public Behaviour {
   std::vector<ClipBinding> bindings_;
   const AnimationClipDef* curvesClip_ = nullptr;  // whose binding curves_ holds
   uint64_t curvesStructure_ = 0;
-  bool curvesWhole_ = false;  // false while Apply has curves_ moved aside
-  float time_ = 0.0f;         // seconds in the current state
+  bool curvesComplete_ = false;  // the curves in curves_ cover the whole clip
+  bool curvesWhole_ = false;     // false while Apply has curves_ moved aside
+  float time_ = 0.0f;            // seconds in the current state
   const AnimatorStateDef* pendingPlay_ = nullptr;
   float pendingPlayTime_ = 0.0f;
   std::vector<std::string> warned_;

@@ -11,6 +11,16 @@
 
 namespace eng {
 
+namespace {
+// One-shots of one source that overlap at most; a further one ends the oldest (a sound fired
+// faster than it lasts would otherwise pile up voices).
+constexpr size_t kMaxOneShots = 8;
+}  // namespace
+
+// Room for every overlapping one-shot from the start, so the first dive or landing sound of a
+// new rider does not allocate in the middle of a race.
+AudioSource::AudioSource() { oneShots_.reserve(kMaxOneShots); }
+
 AudioSystem* AudioSource::System(bool create) const {
   World* w = world();
   if (!w) return nullptr;
@@ -143,6 +153,10 @@ void AudioSource::PlayOneShot(AudioClip* c, float volumeScale) {
     return;
   }
   AudioSystem* sys = System(true);
+  if (oneShots_.size() >= kMaxOneShots) {
+    sys->StopVoice(oneShots_.front().voice);
+    oneShots_.erase(oneShots_.begin());
+  }
   Playback s;
   s.data = c->shared();
   s.scale = std::isfinite(volumeScale) ? std::max(0.0f, volumeScale) : 1.0f;

@@ -17,6 +17,7 @@ class AudioSystem;
 // advanced by real time each frame, so they read the same whether or not sound is audible.
 class AudioSource : public Behaviour {
  public:
+  AudioSource();
   AudioClip* clip() const { return clip_.get(); }
   // A different clip stops the current playback.
   void set_clip(AudioClip* c);

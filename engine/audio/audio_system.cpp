@@ -84,6 +84,10 @@ void AudioSystem::PollEvents(World& world) {
 
 void AudioSystem::EndFrame(World&) { Flush(); }
 
+bool AudioSystem::IsLive(uint32_t id) const {
+  return std::any_of(live_.begin(), live_.end(), [id](const LiveVoice& v) { return v.id == id; });
+}
+
 uint32_t AudioSystem::StartVoice(const std::shared_ptr<const ClipData>& clip, const VoiceParams& p, double frame,
                                  const std::string& clipName) {
   if (!output_ || !clip) return 0;
@@ -96,7 +100,9 @@ uint32_t AudioSystem::StartVoice(const std::shared_ptr<const ClipData>& clip, co
   }
   uint32_t id = nextVoice_++;
   if (nextVoice_ == 0) nextVoice_ = 1;
-  live_[id] = clip;
+  if (live_.capacity() < static_cast<size_t>(config_.maxVoices))
+    live_.reserve(static_cast<size_t>(std::max(config_.maxVoices, 1)));
+  live_.push_back(LiveVoice{id, clip});
   AudioCommand c;
   c.type = AudioCommand::Type::Start;
   c.voice = id;
@@ -108,7 +114,7 @@ uint32_t AudioSystem::StartVoice(const std::shared_ptr<const ClipData>& clip, co
 }
 
 void AudioSystem::UpdateVoice(uint32_t id, const VoiceParams& p) {
-  if (id == 0 || !live_.count(id)) return;
+  if (id == 0 || !IsLive(id)) return;
   AudioCommand c;
   c.type = AudioCommand::Type::Update;
   c.voice = id;
@@ -117,7 +123,7 @@ void AudioSystem::UpdateVoice(uint32_t id, const VoiceParams& p) {
 }
 
 void AudioSystem::SeekVoice(uint32_t id, double frame) {
-  if (id == 0 || !live_.count(id)) return;
+  if (id == 0 || !IsLive(id)) return;
   AudioCommand c;
   c.type = AudioCommand::Type::Seek;
   c.voice = id;
@@ -126,7 +132,7 @@ void AudioSystem::SeekVoice(uint32_t id, double frame) {
 }
 
 void AudioSystem::StopVoice(uint32_t id) {
-  if (id == 0 || !live_.count(id)) return;
+  if (id == 0 || !IsLive(id)) return;
   AudioCommand c;
   c.type = AudioCommand::Type::Stop;
   c.voice = id;
@@ -138,7 +144,12 @@ void AudioSystem::Queue(const AudioCommand& c) { frame_.push_back(c); }
 void AudioSystem::DrainFreed() {
   if (!output_) return;
   uint32_t id;
-  while (output_->PopFreed(id)) live_.erase(id);
+  while (output_->PopFreed(id)) {
+    auto it = std::find_if(live_.begin(), live_.end(), [id](const LiveVoice& v) { return v.id == id; });
+    if (it == live_.end()) continue;
+    *it = std::move(live_.back());
+    live_.pop_back();
+  }
   if (warnedVoices_ && live_.empty()) warnedVoices_ = false;
 }
 

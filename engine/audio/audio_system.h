@@ -93,7 +93,14 @@ class AudioSystem : public WorldSystem {
   AudioOutput* output_ = nullptr;
   std::vector<AudioCommand> backlog_;  // posted in order; a prefix may wait for queue room
   std::vector<AudioCommand> frame_;    // this frame's voice commands
-  std::unordered_map<uint32_t, std::shared_ptr<const ClipData>> live_;
+  // Voices started and not yet freed by the mixer, with the clip each keeps alive. A short list
+  // (at most maxVoices), reused: starting a sound allocates nothing.
+  struct LiveVoice {
+    uint32_t id;
+    std::shared_ptr<const ClipData> clip;
+  };
+  std::vector<LiveVoice> live_;
+  bool IsLive(uint32_t id) const;
   uint32_t nextVoice_ = 1;
   bool warnedVoices_ = false;
   std::vector<ObjectRef<AudioSource>> tracked_;

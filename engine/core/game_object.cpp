@@ -96,6 +96,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, const ComponentTy
   raw->gameObject_ = this;
   raw->type_ = type;
   components_.push_back(std::move(c));
+  ++componentsVersion_;
   TouchStructure();
   if (World* w = world()) {
     raw->seq_ = w->NextSeq();

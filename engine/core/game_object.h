@@ -99,6 +99,8 @@ class GameObject : public Object {
   // Changes whenever a component is added to or removed from this object or a descendant, or a
   // child is added, removed or reordered anywhere below it: caches of a subtree compare it.
   uint64_t structureVersion() const { return structureVersion_; }
+  // Moves when a component is added to or removed from this object itself.
+  uint64_t componentsVersion() const { return componentsVersion_; }
 
  private:
   friend class Transform;
@@ -132,6 +134,7 @@ class GameObject : public Object {
   bool activeInHierarchy_ = false;  // cached: activeSelf of the chain, and in the live scene
   bool destroyPending_ = false;
   uint64_t structureVersion_ = 1;
+  uint64_t componentsVersion_ = 1;
 };
 
 template <class T>

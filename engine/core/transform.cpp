@@ -1,6 +1,7 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -163,7 +164,8 @@ Transform* Transform::Find(const std::string& path) const {
   size_t start = 0;
   while (start <= path.size()) {
     size_t slash = path.find('/', start);
-    std::string seg = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    const std::string_view seg =
+        std::string_view(path).substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     if (!seg.empty()) {
       const Transform* next = nullptr;
       for (auto& c : cur->children_)

@@ -62,7 +62,7 @@ class PhysicsSystem : public WorldSystem {
   int bodyCount() const { return static_cast<int>(bodies_.size()); }
   // Watched transforms that moved since the last step and wait for it.
   int movedCount() const { return static_cast<int>(moved_.size()); }
-  int watchedCount() const { return static_cast<int>(watched_.size()); }
+  int watchedCount() const { return watchedCount_; }
 
   // Colliders checked per step for changes that have no hook (see above).
   static constexpr size_t kAuditPerStep = 64;
@@ -119,7 +119,10 @@ class PhysicsSystem : public WorldSystem {
   std::vector<Collider*> triggers_;   // those attached as trigger ghosts
   std::vector<Rigidbody*> bodies_;
   std::vector<Collider*> sourced_;  // colliders whose shape follows shared data (meshes)
-  std::unordered_map<const Transform*, std::unique_ptr<detail::WatchedTransform>> watched_;
+  // Every record ever made; those not watching a transform wait in freeWatches_.
+  std::vector<std::unique_ptr<detail::WatchedTransform>> watches_;
+  std::vector<detail::WatchedTransform*> freeWatches_;
+  int watchedCount_ = 0;
   std::vector<detail::WatchedTransform*> moved_;        // reported since the last step
   std::vector<detail::WatchedTransform*> taking_;       // being pushed by this step
   std::vector<detail::WatchedTransform*> writtenBack_;  // reported while writing bodies back

@@ -17,12 +17,21 @@ void detail::WatchedTransform::OnTransformChanged(Transform&) { system->OnMoved(
 void PhysicsSystem::OnMoved(detail::WatchedTransform& w) { (writingBack_ ? writtenBack_ : moved_).push_back(&w); }
 
 detail::WatchedTransform& PhysicsSystem::WatchFor(Transform& t) {
-  auto it = watched_.find(&t);
-  if (it != watched_.end()) return *it->second;
+  // The transform's observer is its record: no lookup table to fill as sections stream in.
+  if (auto* w = dynamic_cast<detail::WatchedTransform*>(t.observer()); w && w->system == this) return *w;
   DS_ASSERT(!t.observer(), "a Transform with a collider or body is watched by something else; physics needs its moves");
-  auto w = std::make_unique<detail::WatchedTransform>(*this, t);
-  t.Watch(w.get());
-  return *watched_.emplace(&t, std::move(w)).first->second;
+  detail::WatchedTransform* w = nullptr;
+  if (!freeWatches_.empty()) {
+    w = freeWatches_.back();
+    freeWatches_.pop_back();
+    w->transform = &t;
+  } else {
+    watches_.push_back(std::make_unique<detail::WatchedTransform>(*this, t));
+    w = watches_.back().get();
+  }
+  ++watchedCount_;
+  t.Watch(w);
+  return *w;
 }
 
 void PhysicsSystem::Release(detail::WatchedTransform& w) {
@@ -30,7 +39,13 @@ void PhysicsSystem::Release(detail::WatchedTransform& w) {
   std::erase(moved_, &w);
   std::erase(taking_, &w);
   std::erase(writtenBack_, &w);
-  watched_.erase(w.transform);  // frees w
+  // Kept for the next collider that comes in (its list keeps its capacity).
+  w.transform = nullptr;
+  w.body = nullptr;
+  w.colliders.clear();
+  if (freeWatches_.capacity() < watches_.size()) freeWatches_.reserve(watches_.size());
+  freeWatches_.push_back(&w);
+  --watchedCount_;
 }
 
 void PhysicsSystem::Watch(Collider& c) {

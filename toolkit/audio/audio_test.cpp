@@ -132,7 +132,8 @@ TEST_F(AudioTest, SfxPlaysInAPlayerNamedAfterItsClipThatWaitsForTheNextPlayWhenI
   EXPECT_EQ(inst->audioSource->outputAudioMixerGroup()->name(), "SFX");
   eng::ObjectRef<SFXInstance> ref(inst);
   for (int i = 0; i < 30; ++i) world.Tick(0.02f);
-  // The sound ended: the player waits, inactive, and the next play takes it as a fresh one.
+  // The sound ended: the player waits, inactive, and the next play under the same parent takes
+  // it as a fresh one; a play elsewhere gets a player of its own.
   ASSERT_TRUE(ref);
   EXPECT_FALSE(ref->gameObject().activeSelf());
   ref->audioSource->set_pitch(2.0f);
@@ -140,23 +141,30 @@ TEST_F(AudioTest, SfxPlaysInAPlayerNamedAfterItsClipThatWaitsForTheNextPlayWhenI
   SFX second;
   second.clip.Reset(fuel.get());
   auto* other = eng::GameObject::Create("Other");
-  SFXInstance* again = second.Play(&other->transform());
+  SFXInstance* elsewhere = second.Play(&other->transform());
+  ASSERT_NE(elsewhere, nullptr);
+  EXPECT_NE(elsewhere, ref.get());
+  EXPECT_EQ(elsewhere->transform().parent(), &other->transform());
+  SFXInstance* again = second.Play(&parent->transform());
   ASSERT_EQ(again, ref.get());
   EXPECT_TRUE(again->gameObject().activeSelf());
   EXPECT_EQ(again->gameObject().name(), "SFX_fuel");
-  EXPECT_EQ(again->transform().parent(), &other->transform());
+  EXPECT_EQ(again->transform().parent(), &parent->transform());
   EXPECT_EQ(again->audioSource->pitch(), 1.0f);
   EXPECT_EQ(again->audioSource->outputAudioMixerGroup(), nullptr);  // the second has no group
   EXPECT_TRUE(again->audioSource->isPlaying());
 
-  // A parked player goes with its parent; the next play then builds a new one.
+  // A parked player goes with its parent; the next play there then builds a new one.
   for (int i = 0; i < 30; ++i) world.Tick(0.02f);
-  ASSERT_TRUE(ref);
+  eng::ObjectRef<SFXInstance> parkedElsewhere(elsewhere);
+  ASSERT_TRUE(parkedElsewhere);
   world.Destroy(other);
   world.Tick(0.02f);
-  EXPECT_FALSE(ref);
-  SFXInstance* fresh = sfx.Play(&parent->transform());
+  EXPECT_FALSE(parkedElsewhere);
+  auto* third = eng::GameObject::Create("Third");
+  SFXInstance* fresh = sfx.Play(&third->transform());
   ASSERT_NE(fresh, nullptr);
+  EXPECT_NE(fresh, ref.get());
   EXPECT_TRUE(fresh->audioSource->isPlaying());
   EXPECT_EQ(fresh->gameObject().name(), "SFX_coin");
 }

@@ -13,7 +13,7 @@ namespace {
 // Default players whose sound has ended wait here, inactive, for the next play: a coin run or a
 // landing then plays without building objects (a frame allocates nothing). Per world.
 struct ParkedPlayers {
-  static constexpr size_t kMax = 32;
+  static constexpr size_t kMax = 64;
   std::vector<eng::ObjectRef<SFXInstance>> players;
 };
 
@@ -21,11 +21,13 @@ SFXInstance* TakeParked(eng::Transform* parent) {
   eng::World* world = eng::World::Current();
   if (!world) return nullptr;
   auto& parked = world->Service<ParkedPlayers>().players;
-  while (!parked.empty()) {
-    SFXInstance* inst = parked.back().get();
-    parked.pop_back();
-    if (!inst || !inst->audioSource) continue;  // gone with its parent
-    inst->gameObject().transform().SetParent(parent, false);
+  std::erase_if(parked, [](const eng::ObjectRef<SFXInstance>& p) { return !p || !p->audioSource; });  // gone
+  // Only one parked under the same parent: moving players between parents would change their
+  // subtrees' structure (and make animators there bind again). Each parent soon has its own.
+  for (size_t i = parked.size(); i-- > 0;) {
+    SFXInstance* inst = parked[i].get();
+    if (inst->transform().parent() != parent) continue;
+    parked.erase(parked.begin() + static_cast<std::ptrdiff_t>(i));
     return inst;
   }
   return nullptr;
