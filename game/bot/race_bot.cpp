@@ -68,6 +68,12 @@ void RaceBot::Update() {
     tapping_ = false;
     return;
   }
+  for (const auto& popup : popups)
+    if (Shown(popup.get())) {
+      if (++framesInPopup_ == kSettleFrames) Tap(FindButton(popup.get()));
+      return;
+    }
+  framesInPopup_ = 0;
   const auto* state = core->GameStateMachine.CurrentState();
   if (state == &core->GS_STARTED || state == &core->GS_SECTION_ENDING || state == &core->GS_SECTION_TRANSTION) {
     if (phase_ == Phase::Ended) return;  // left through the race screen, on its way out

@@ -10,6 +10,7 @@ void UIUpgradeMenu::Unsubscribe() {
     s->onStoredPlayerDataUpdated -= eng::Bind(this, &UIUpgradeMenu::RefreshAll);
   if (UpgradableController* u = upgrades_.get()) {
     u->onUpgradesChanged -= eng::Bind(this, &UIUpgradeMenu::RefreshAll);
+    u->onFreeItemsUpdated -= eng::Bind(this, &UIUpgradeMenu::RefreshAll);
     if (LevelsHandler* l = u->CurrentLevelsHandler()) l->onRefreshed -= eng::Bind(this, &UIUpgradeMenu::RefreshAll);
   }
 }
@@ -23,6 +24,7 @@ void UIUpgradeMenu::Setup(SavedDataController* saved, UpgradableController* upgr
   if (saved) saved->onStoredPlayerDataUpdated += eng::Bind(this, &UIUpgradeMenu::RefreshAll);
   if (upgrades) {
     upgrades->onUpgradesChanged += eng::Bind(this, &UIUpgradeMenu::RefreshAll);
+    upgrades->onFreeItemsUpdated += eng::Bind(this, &UIUpgradeMenu::RefreshAll);
     if (LevelsHandler* l = upgrades->CurrentLevelsHandler())
       l->onRefreshed += eng::Bind(this, &UIUpgradeMenu::RefreshAll);
   }
@@ -46,6 +48,14 @@ void UIUpgradeMenu::RefreshAll() {
     if (UIUpgradeItem* item = items_.back().get()) eng::Destroy(&item->gameObject());
     items_.pop_back();
   }
-  for (size_t i = 0; i < items_.size(); ++i)
-    if (UIUpgradeItem* item = items_[i].get()) item->Setup(this, up, i);
+  // Every statistic named to go last goes last, in its order (none is dropped).
+  order_.clear();
+  for (int last = 0; last < 2; ++last)
+    for (size_t i = 0; i < n; ++i) {
+      const UpgradableStat* stat = levels->allLevelsHandlers[i].levelsDef.get();
+      const bool isLast = stat && !upgradeTypeIdToPlaceLast.empty() && stat->typeId == upgradeTypeIdToPlaceLast;
+      if (isLast == (last == 1)) order_.push_back(i);
+    }
+  for (size_t i = 0; i < items_.size() && i < order_.size(); ++i)
+    if (UIUpgradeItem* item = items_[i].get()) item->Setup(this, up, order_[i]);
 }
