@@ -7,6 +7,7 @@
 #include "app/controller/app_controller.h"
 #include "app/controller/register_app_controller.h"
 #include "app/idle/register_app_idle.h"
+#include "app/sinks/register_app_sinks.h"
 #include "defs/register_defs.h"
 #include "engine/animation/animation_components.h"
 #include "engine/audio/audio.h"
@@ -60,6 +61,7 @@
 #include "ui/menus/register_ui_menus.h"
 #include "ui/root/register_ui_root.h"
 #include "ui/root/ui_root_controller.h"
+#include "ui/shop/register_ui_shop.h"
 #include "ui/widgets/register_ui_widgets.h"
 #include "ui/widgets/stars/register_ui_widgets_stars.h"
 
@@ -108,12 +110,14 @@ void RegisterGameTypes() {
   RegisterProfileUpgrades();
   RegisterAppController();
   RegisterAppIdle();
+  RegisterAppSinks();
   RegisterUIRoot();
   RegisterUIWidgets();
   RegisterUIWidgetsStars();
   RegisterUIHud();
   RegisterUIMenus();
   RegisterUIIdle();
+  RegisterUIShop();
   RegisterFocusPause();
   RegisterGameMusic();
   RegisterCameraPoseKeeper();

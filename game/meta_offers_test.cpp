@@ -9,6 +9,7 @@
 
 #include "app/controller/app_controller.h"
 #include "app/idle/idle_controller.h"
+#include "app/sinks/start_boost_shop.h"
 #include "engine/core/core.h"
 #include "engine/core/prefs.h"
 #include "engine/input/input_script.h"
@@ -25,11 +26,13 @@
 #include "game/game_scene.h"
 #include "profile/upgrades/upgradable_controller.h"
 #include "profile/upgrades/upgradable_with_skin.h"
+#include "rider/movement/player_movement.h"
 #include "toolkit/ads/ui_fake_video_ad.h"
 #include "ui/idle/ui_idle_reward_popup.h"
 #include "ui/menus/ui_main_menu.h"
 #include "ui/menus/ui_upgrade_menu.h"
 #include "ui/root/ui_root_controller.h"
+#include "ui/shop/ui_start_boost_button.h"
 #include "ui/widgets/ui_gauge_multiply.h"
 #include "ui/widgets/ui_value_for_gauge_multiply.h"
 
@@ -235,6 +238,47 @@ TEST_F(MetaOffersTest, ThePopupOnReturnSwingsItsGaugeAndPaysTheMultipliedOfferOn
   popup->CollectAndQuit();
   game.Tick(30);
   EXPECT_EQ(game.Coins(), 100 + 120 * factor) << "paid once";
+}
+
+// Every statistic at its maximum: the menu offers rocket starts, kept in the record until the
+// next race starts with one.
+TEST_F(MetaOffersTest, OnceEverythingIsMaxedCoinsBuyARocketStartThatTheNextRaceUses) {
+  nlohmann::json inv = {{"keys", {{{"type", 0}, {"id", ""}}}}, {"values", {30000}}};
+  for (const char* id : {"maxSpeed", "acceleration", "fuel", "boostArrow", "boostPerfect"}) {
+    inv["keys"].push_back({{"type", 20}, {"id", id}});
+    inv["values"].push_back(29);
+  }
+  inv["keys"].push_back({{"type", 20}, {"id", "income"}});
+  inv["values"].push_back(28);  // one level short
+  Saved({{"inventory", inv}, {"lastIdleGetTime", kT0}});
+  auto shopButton = [](Launch& game) { return game.Find<UIStartBoostButton>(); };
+  {
+    Launch game(dir.str(), 5);
+    game.Tick(3);
+    UIStartBoostButton* button = shopButton(game);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->content->activeInHierarchy()) << "a statistic is still to buy";
+    const LevelsHandler* levels = game.scene.upgrades->CurrentLevelsHandler();
+    game.scene.upgrades->TryUpgrade(levels->allLevelsHandlers[levels->FixedCount() - 1].type, [](bool) {});
+    game.Tick(2);
+    ASSERT_TRUE(button->content->activeInHierarchy());
+    ASSERT_EQ(game.Coins(), 30000 - 19600);
+    game.Tap(button->button.get());
+    EXPECT_EQ(game.Coins(), 10400 - 4000);
+    game.Tap(button->button.get());
+    EXPECT_EQ(StartBoostShop::Instance()->Owned(), 2);
+    game.Tick(2);
+    EXPECT_FALSE(button->button->IsInteractable()) << "2,400 coins left: not enough for a third";
+    game.Tap(button->button.get());
+    EXPECT_EQ(game.Coins(), 2400);
+  }
+  Launch game(dir.str(), 5);
+  game.Tick(3);
+  ASSERT_EQ(StartBoostShop::Instance()->Owned(), 2) << "kept across the relaunch";
+  game.scene.app->Go();
+  game.Tick(2);
+  EXPECT_EQ(StartBoostShop::Instance()->Owned(), 1);
+  EXPECT_TRUE(game.scene.core->CurrentPlayer()->playerMovement->inBoost()) << "the race starts boosted";
 }
 
 }  // namespace

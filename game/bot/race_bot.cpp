@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "app/controller/app_controller.h"
+#include "app/sinks/start_boost_shop.h"
 #include "engine/core/time.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/layer_mask.h"
@@ -123,6 +124,8 @@ void RaceBot::BeginRace() {
   strandedFrames_ = 0;
   started_ = false;
   current_ = RaceReport{};
+  current_.spent = spentInMenu_;
+  spentInMenu_ = 0;
   current_.level = core->CurrentLevelIdx() + 1;
   current_.seed = core->currentSeed;
   // The same layout lost again: a player rides it differently next time.
@@ -177,13 +180,20 @@ void RaceBot::OnMenu() {
   if (phase_ == Phase::Ended) {
     phase_ = Phase::Menu;
     current_.coins = Coins(app.get()) - coinsAtStart_;
+    current_.bank = Coins(app.get());
     ++racesPlayed_;
     lastResult_ = current_.result;
     if (onRaceReport) onRaceReport(current_);
     framesInScreen_ = 0;
   }
   ++framesInScreen_;
-  if (framesInScreen_ == kSettleFrames / 2 && buyUpgrades) BuyUpgrades();
+  if (framesInScreen_ == kSettleFrames / 2 && buyUpgrades) {
+    const int64_t before = Coins(app.get());
+    BuyUpgrades();
+    // Everything maxed: a rocket start for the next race, as a player with coins to spare would.
+    if (StartBoostShop* shop = StartBoostShop::Instance(); shop && shop->Owned() == 0) shop->Buy();
+    spentInMenu_ += before - Coins(app.get());
+  }
   if (framesInScreen_ == kSettleFrames) {
     // The race may end within its first step (no fuel, no speed): it counts from the tap.
     Tap(FindButton(uiRoot->mainMenu.get()));

@@ -77,6 +77,7 @@ class RaceBot : public eng::Behaviour {
   Phase phase_ = Phase::Menu;
   int framesInScreen_ = 0;
   int framesInPopup_ = 0;
+  int64_t spentInMenu_ = 0;
   bool tapping_ = false;
   bool started_ = false;  // the race was seen running
   RaceReport current_;

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the main menu's shop buttons loadable from JSON.
+void RegisterUIShop();
