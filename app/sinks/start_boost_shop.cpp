@@ -1,7 +1,14 @@
 #include "app/sinks/start_boost_shop.h"
 
-#include "engine/core/debug.h"
+#include <algorithm>
+#include <cstdint>
+
 #include "race/characters/player.h"
+
+namespace {
+// Kept in the inventory beside the coins, as a count of its own.
+const SavedDataTUType kStock(SavedDataTUCategory::CURRENCY, "startBoost");
+}  // namespace
 
 SavedData* StartBoostShop::Record() const {
   const AppController* app = appController.get();
@@ -21,7 +28,7 @@ bool StartBoostShop::IsUnlocked() const {
 
 int32_t StartBoostShop::Owned() const {
   const SavedData* d = Record();
-  return d ? d->startBoosts : 0;
+  return d ? static_cast<int32_t>(std::clamp<int64_t>(d->inventory.GetCount(kStock), 0, INT32_MAX)) : 0;
 }
 
 bool StartBoostShop::CanBuy() const {
@@ -34,9 +41,9 @@ bool StartBoostShop::Buy() {
   if (!CanBuy()) return false;
   AppInventoryController* inv = appController->appInventoryController.get();
   SavedData* d = Record();
-  ++d->startBoosts;
+  d->inventory.AddReward(kStock, 1);
   if (!inv->PayCost(SavedDataTU(SavedDataTUType::CURRENCY, price))) {  // writes the record
-    --d->startBoosts;
+    d->inventory.AddReward(kStock, -1);
     return false;
   }
   return true;
@@ -68,8 +75,8 @@ void StartBoostShop::Update() {
   boostDue_ = false;
   SavedData* d = Record();
   Player* rider = core->CurrentPlayer();
-  if (!d || d->startBoosts <= 0 || !rider) return;
-  --d->startBoosts;
+  if (!d || Owned() <= 0 || !rider) return;
+  d->inventory.AddReward(kStock, -1);
   rider->TakeBoost();
   appController->savedDataController->SaveData();
 }

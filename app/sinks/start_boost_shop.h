@@ -7,8 +7,8 @@
 #include "toolkit/core/unique_instance.h"
 
 // Rocket starts: once every fixed statistic is at its maximum, coins buy a boost taken the
-// moment the next race starts. Bought ones are kept in the saved record (startBoosts) until a
-// race uses one, so a purchase is never lost to a closed game.
+// moment the next race starts. Bought ones are kept in the saved inventory (CURRENCY,
+// "startBoost") until a race uses one, so a purchase is never lost to a closed game.
 class StartBoostShop : public Ovix::MoxaToolkit::UniqueInstance<StartBoostShop> {
  public:
   eng::ObjectRef<AppController> appController;

@@ -20,7 +20,6 @@ struct SavedData {
   int64_t lastIdleGetTime = 0;  // UTC, 100 ns ticks since 0001-01-01
   int32_t playerRank = 5000;
   TutoData tutoData;
-  int32_t startBoosts = 0;  // rocket starts bought and not yet used
 
   // Far above any game, and low enough that level + 1 and the like never overflow.
   static constexpr int64_t kMaxLevelIdx = 999999;
@@ -42,6 +41,5 @@ struct SavedData {
     v("lastIdleGetTime", lastIdleGetTime);
     v("playerRank", playerRank);
     v("tutoData", tutoData);
-    v("startBoosts", startBoosts);
   }
 };

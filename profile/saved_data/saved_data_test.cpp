@@ -24,8 +24,7 @@ using Ovix::MoxaToolkit::Inventory::PersitantDataUtils;
 const char* const kFresh =
     R"({"inventory":{"keys":[],"values":[]},"levelsData":[],"bestScoreDist":0,)"
     R"("playerSkins":{"currentId":"","customizablesList":[]},"vibrationEnabled":true,"audioEnabled":true,)"
-    R"("musicEnabled":true,"lastIdleGetTime":0,"playerRank":5000,"tutoData":{"started":false,"ended":false},)"
-    R"("startBoosts":0})";
+    R"("musicEnabled":true,"lastIdleGetTime":0,"playerRank":5000,"tutoData":{"started":false,"ended":false}})";
 
 std::string Fixture(const char* name) {
   return *eng::ReadFile((eng::testing::SourceDir() / "profile/saved_data/testdata" / name).string());
