@@ -61,7 +61,6 @@
 #include "ui/menus/register_ui_menus.h"
 #include "ui/root/register_ui_root.h"
 #include "ui/root/ui_root_controller.h"
-#include "ui/shop/register_ui_shop.h"
 #include "ui/widgets/register_ui_widgets.h"
 #include "ui/widgets/stars/register_ui_widgets_stars.h"
 
@@ -117,7 +116,6 @@ void RegisterGameTypes() {
   RegisterUIHud();
   RegisterUIMenus();
   RegisterUIIdle();
-  RegisterUIShop();
   RegisterFocusPause();
   RegisterGameMusic();
   RegisterCameraPoseKeeper();

@@ -32,7 +32,7 @@
 #include "ui/menus/ui_main_menu.h"
 #include "ui/menus/ui_upgrade_menu.h"
 #include "ui/root/ui_root_controller.h"
-#include "ui/shop/ui_start_boost_button.h"
+#include "ui/menus/ui_start_boost_button.h"
 #include "ui/widgets/ui_gauge_multiply.h"
 #include "ui/widgets/ui_value_for_gauge_multiply.h"
 

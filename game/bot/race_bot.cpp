@@ -190,8 +190,10 @@ void RaceBot::OnMenu() {
   if (framesInScreen_ == kSettleFrames / 2 && buyUpgrades) {
     const int64_t before = Coins(app.get());
     BuyUpgrades();
-    // Everything maxed: a rocket start for the next race, as a player with coins to spare would.
-    if (StartBoostShop* shop = StartBoostShop::Instance(); shop && shop->Owned() == 0) shop->Buy();
+    // Everything maxed: a rocket start for the next race, as a player with coins to spare
+    // would; after a loss the layout is tried again without one.
+    if (StartBoostShop* shop = StartBoostShop::Instance(); shop && shop->Owned() == 0 && lastResult_ == "won")
+      shop->Buy();
     spentInMenu_ += before - Coins(app.get());
   }
   if (framesInScreen_ == kSettleFrames) {

@@ -1,4 +1,4 @@
-#include "ui/shop/ui_start_boost_button.h"
+#include "ui/menus/ui_start_boost_button.h"
 
 #include "app/sinks/start_boost_shop.h"
 
