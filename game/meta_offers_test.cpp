@@ -30,9 +30,9 @@
 #include "toolkit/ads/ui_fake_video_ad.h"
 #include "ui/idle/ui_idle_reward_popup.h"
 #include "ui/menus/ui_main_menu.h"
+#include "ui/menus/ui_start_boost_button.h"
 #include "ui/menus/ui_upgrade_menu.h"
 #include "ui/root/ui_root_controller.h"
-#include "ui/menus/ui_start_boost_button.h"
 #include "ui/widgets/ui_gauge_multiply.h"
 #include "ui/widgets/ui_value_for_gauge_multiply.h"
 
@@ -279,6 +279,31 @@ TEST_F(MetaOffersTest, OnceEverythingIsMaxedCoinsBuyARocketStartThatTheNextRaceU
   game.Tick(2);
   EXPECT_EQ(StartBoostShop::Instance()->Owned(), 1);
   EXPECT_TRUE(game.scene.core->CurrentPlayer()->playerMovement->inBoost()) << "the race starts boosted";
+}
+
+// Away in the middle of a race: the race is not interrupted; the offer waits for the menu.
+TEST_F(MetaOffersTest, AnOfferEarnedDuringARaceWaitsForTheMainMenu) {
+  Cohort("NoRewarded");
+  Launch game(dir.str(), 5);
+  game.Tick(3);
+  game.scene.app->Go();
+  game.Tick(10);
+  game.world->NotifyPause(true);
+  game.clock->AdvanceTicks(3 * eng::kTicksPerHour);
+  game.world->NotifyPause(false);
+  game.Tick(10);
+  auto* popup = game.Find<UIIdleRewardPopup>();
+  EXPECT_FALSE(popup->gameObject().activeInHierarchy());
+  EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+  game.scene.app->Quit();
+  game.Tick(10);
+  ASSERT_TRUE(popup->gameObject().activeInHierarchy()) << "shown over the main menu";
+  EXPECT_FALSE(popup->doubleBtn->gameObject().activeSelf()) << "no video in this cohort";
+  const int64_t coins = game.Coins();
+  game.Tap(popup->collectBtn.get());
+  game.Tick(30);
+  EXPECT_EQ(game.Coins(), coins + 180);
+  EXPECT_EQ(eng::Time::timeScale(), 1.0f);
 }
 
 }  // namespace

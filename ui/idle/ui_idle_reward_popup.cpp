@@ -33,6 +33,8 @@ void UIIdleRewardPopup::OnDestroy() {
 void UIIdleRewardPopup::CheckShow() {
   IdleController* idle = Idle();
   if (gameObject().activeSelf() || !idle) return;
+  // Elsewhere the offer keeps waiting (its flag stays set).
+  if (const UIMenu* over = showOver.get(); over && !over->gameObject().activeInHierarchy()) return;
   if (!idle->ShouldGiveIdleRewards()) {
     idle->ResetShouldGiveIdleRewards();
     return;
@@ -141,5 +143,6 @@ void UIIdleRewardPopup::HideDone() {
     idle->rvApplied = false;
   }
   if (eng::GameObject* coins = lastCoins.get()) eng::Destroy(coins);
-  eng::Time::set_timeScale(showTimeScale);
+  // Whoever changed the time scale while the popup was open (the window's focus pause) owns it.
+  if (eng::Time::timeScale() == 0) eng::Time::set_timeScale(showTimeScale);
 }

@@ -27,6 +27,9 @@ class UIIdleRewardPopup : public UIMenu {
   eng::ObjectRef<Ovix::MoxaToolkit::UI::UIValueForGaugeMultiply> gauge;  // optional
   eng::ObjectRef<eng::GameObject> lastCoins;                             // destroyed on close when set
   float showTimeScale = 1;
+  // The screen the offer waits for (the main menu): a race is never interrupted by it. None:
+  // any screen.
+  eng::ObjectRef<UIMenu> showOver;
 
   std::function<void()> collectCallback;
   DoubleCallback doubleCallback;
@@ -55,6 +58,7 @@ class UIIdleRewardPopup : public UIMenu {
     v("doubleBtn", doubleBtn);
     v("gauge", gauge);
     v("lastCoins", lastCoins);
+    v("showOver", showOver);
   }
 
  private:
