@@ -224,8 +224,21 @@ TEST_F(MetaOffersTest, ThePopupOnReturnSwingsItsGaugeAndPaysTheMultipliedOfferOn
   EXPECT_LT(lo, 3);
   EXPECT_GT(hi, 5) << "the cursor swings while the game is stopped";
 
+  // A video skipped: the popup stays with the offer as it was, and the cursor swings again.
+  game.Tap(popup->doubleBtn.get());
+  game.Tick(30);
+  ASSERT_TRUE(game.Ad() && game.Ad()->isShowing());
+  game.Tap(game.Ad()->skipButton->GetComponent<eng::Button>());
+  EXPECT_TRUE(popup->gameObject().activeInHierarchy());
+  EXPECT_EQ(idle->pendingIdleRewards, 120);
+  EXPECT_TRUE(gauge->gaugeMultiply->Started());
+  EXPECT_EQ(game.Coins(), 100);
+
+  game.Tick(17);
   game.Tap(popup->doubleBtn.get());
   const int32_t factor = gauge->WholeMultiplier();
+  EXPECT_GE(factor, 2);
+  EXPECT_LE(factor, 5);
   EXPECT_FALSE(gauge->gaugeMultiply->Started());
   game.Tick(30);  // the stay on the value reached
   EXPECT_EQ(gauge->WholeMultiplier(), factor);
