@@ -6,6 +6,8 @@
 #include "ambiance/register_ambiance.h"
 #include "app/controller/app_controller.h"
 #include "app/controller/register_app_controller.h"
+#include "app/idle/register_app_idle.h"
+#include "app/sinks/register_app_sinks.h"
 #include "defs/register_defs.h"
 #include "engine/animation/animation_components.h"
 #include "engine/audio/audio.h"
@@ -54,6 +56,8 @@
 #include "track/sections/track_art.h"
 #include "ui/hud/register_ui_hud.h"
 #include "ui/hud/ui_hud.h"
+#include "ui/idle/register_ui_idle.h"
+#include "ui/idle/ui_idle_reward_popup.h"
 #include "ui/menus/register_ui_menus.h"
 #include "ui/root/register_ui_root.h"
 #include "ui/root/ui_root_controller.h"
@@ -104,11 +108,14 @@ void RegisterGameTypes() {
   RegisterZindle();
   RegisterProfileUpgrades();
   RegisterAppController();
+  RegisterAppIdle();
+  RegisterAppSinks();
   RegisterUIRoot();
   RegisterUIWidgets();
   RegisterUIWidgetsStars();
   RegisterUIHud();
   RegisterUIMenus();
+  RegisterUIIdle();
   RegisterFocusPause();
   RegisterGameMusic();
   RegisterCameraPoseKeeper();
@@ -161,6 +168,8 @@ RaceBot* AddAutoplayBot(eng::InputSystem& input, const GameScene& scene) {
   bot->app.Reset(scene.app);
   bot->upgrades.Reset(scene.upgrades);
   bot->uiRoot.Reset(scene.uiRoot);
+  if (scene.uiRoot)
+    if (auto* idle = scene.uiRoot->GetComponentInChildren<UIIdleRewardPopup>(true)) bot->popups.emplace_back(idle);
   bot->finger = finger.get();
   input.PlayInput(std::move(finger));
   return bot;

@@ -216,6 +216,8 @@ void AppController::DebugNextLevel() {
 
 void AppController::ResetData(bool needsQuit) {
   if (IZindle* z = Zindle()) z->SetPlayerCohort(std::nullopt);
+  // The switches cached for the forgotten cohort would outlive it.
+  if (auto* features = Ovix::MoxaToolkit::ABTests::ABFeaturesController::Instance()) features->ClearCache();
   eng::Prefs::DeleteAll();
   if (SavedDataController* s = savedDataController.get()) s->ResetData();
   if (ITutoController* tuto = Tuto()) tuto->Reset();

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "app/controller/idle_conf.h"
 #include "engine/core/object.h"
 #include "engine/serial/asset.h"
 
@@ -10,10 +11,12 @@ class MetaDef : public eng::Asset {
  public:
   // PlayerSkinDef assets, selectable skins in display order; the first is the default skin.
   std::vector<eng::ObjectRef<eng::Asset>> playerSkins;
+  IdleConf idleConf;
 
   template <class V>
   void Reflect(V& v) {
     eng::Asset::Reflect(v);
     v("playerSkins", playerSkins);
+    v("idleConf", idleConf);
   }
 };

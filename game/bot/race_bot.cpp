@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "app/controller/app_controller.h"
+#include "app/sinks/start_boost_shop.h"
 #include "engine/core/time.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/layer_mask.h"
@@ -71,6 +72,12 @@ void RaceBot::Update() {
     tapping_ = false;
     return;
   }
+  for (const auto& popup : popups)
+    if (Shown(popup.get())) {
+      if (++framesInPopup_ == kSettleFrames) Tap(FindButton(popup.get()));
+      return;
+    }
+  framesInPopup_ = 0;
   const auto* state = core->GameStateMachine.CurrentState();
   if (state == &core->GS_STARTED || state == &core->GS_SECTION_ENDING || state == &core->GS_SECTION_TRANSTION) {
     if (phase_ == Phase::Ended) return;  // left through the race screen, on its way out
@@ -120,6 +127,8 @@ void RaceBot::BeginRace() {
   strandedFrames_ = 0;
   started_ = false;
   current_ = RaceReport{};
+  current_.spent = spentInMenu_;
+  spentInMenu_ = 0;
   current_.level = core->CurrentLevelIdx() + 1;
   current_.seed = core->currentSeed;
   // The same layout lost again: a player rides it differently next time.
@@ -174,13 +183,22 @@ void RaceBot::OnMenu() {
   if (phase_ == Phase::Ended) {
     phase_ = Phase::Menu;
     current_.coins = Coins(app.get()) - coinsAtStart_;
+    current_.bank = Coins(app.get());
     ++racesPlayed_;
     lastResult_ = current_.result;
     if (onRaceReport) onRaceReport(current_);
     framesInScreen_ = 0;
   }
   ++framesInScreen_;
-  if (framesInScreen_ == kSettleFrames / 2 && buyUpgrades) BuyUpgrades();
+  if (framesInScreen_ == kSettleFrames / 2 && buyUpgrades) {
+    const int64_t before = Coins(app.get());
+    BuyUpgrades();
+    // Everything maxed: a rocket start for the next race, as a player with coins to spare
+    // would; after a loss the layout is tried again without one.
+    if (StartBoostShop* shop = StartBoostShop::Instance(); shop && shop->Owned() == 0 && lastResult_ == "won")
+      shop->Buy();
+    spentInMenu_ += before - Coins(app.get());
+  }
   if (framesInScreen_ == kSettleFrames) {
     // The race may end within its first step (no fuel, no speed): it counts from the tap.
     Tap(FindButton(uiRoot->mainMenu.get()));

@@ -35,6 +35,9 @@ class RaceBot : public eng::Behaviour {
   eng::ObjectRef<AppController> app;
   eng::ObjectRef<UpgradableController> upgrades;
   eng::ObjectRef<UIRootController> uiRoot;
+  // Popups that may open over the screens (the idle income's offer): answered with their main
+  // button before anything else.
+  std::vector<eng::ObjectRef<UIMenu>> popups;
   AutoplayInput* finger = nullptr;  // owned by the input system
   bool buyUpgrades = true;
 
@@ -73,6 +76,8 @@ class RaceBot : public eng::Behaviour {
 
   Phase phase_ = Phase::Menu;
   int framesInScreen_ = 0;
+  int framesInPopup_ = 0;
+  int64_t spentInMenu_ = 0;
   bool tapping_ = false;
   bool started_ = false;  // the race was seen running
   RaceReport current_;

@@ -12,6 +12,8 @@ std::string RaceReport::ToJsonLine() const {
   j["end"] = end;
   j["distance"] = distance;
   j["coins"] = coins;
+  j["spent"] = spent;
+  j["bank"] = bank;
   j["duration"] = std::round(duration * 100.0) / 100.0;
   j["perfect"] = perfect;
   j["bad"] = bad;

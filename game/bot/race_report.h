@@ -17,6 +17,8 @@ struct RaceReport {
   int32_t stars = 0;     // stars the race's score earned
   int32_t jumps = 0;     // releases on the ground that jumped
   float headingOff = 0;  // median degrees between the rider's heading and the piste's
+  int64_t spent = 0;     // coins spent in the menu before the race
+  int64_t bank = 0;      // coins held once the race's coins are collected
 
   std::string ToJsonLine() const;
 };

@@ -22,7 +22,27 @@ void MetaZindle::LookUpFeature(std::string_view id) {
 
 bool MetaZindle::IsRewardedVideoAvailable() {
   ABFeaturesController* features = ABFeaturesController::Instance();
-  return features && features->IsFeatureActive(ABFeatures::Ads_Rewarded) && Source().IsRewardedVideoAvailable();
+  if (!features || !features->IsFeatureActive(ABFeatures::Ads_Rewarded)) return false;
+  if (Ovix::MoxaToolkit::Ads::AdsController* front = ads.get()) return front->RewardedVideoReady();
+  return Source().IsRewardedVideoAvailable();
+}
+
+void MetaZindle::ShowRewardedVideo(const std::function<void(bool)>& callback,
+                                   const std::optional<std::string>& rewardedType) {
+  using Ovix::MoxaToolkit::Ads::AdResult;
+  Ovix::MoxaToolkit::Ads::AdsController* front = ads.get();
+  if (!front || !front->RewardedVideoReady()) {
+    Source().ShowRewardedVideo(callback, rewardedType);
+    return;
+  }
+  // The placeholder answers later, once watched or skipped; the caller may be gone by then.
+  front->ShowRewardedAd([callback](AdResult result) {
+    const bool completed = result == AdResult::Finished;
+    PublisherSdk::Get().AdRequest("rewarded", completed                     ? "completed"
+                                              : result == AdResult::Skipped ? "skipped"
+                                                                            : "failed");
+    if (callback) callback(completed);
+  });
 }
 
 void MetaZindle::ShowInterstitial(const std::function<void()>& onComplete) {

@@ -7,13 +7,17 @@
 #include "profile/zindle/i_zindle.h"
 #include "profile/zindle/zindle_adapter.h"
 #include "toolkit/abtests/toolkit_ab_cohort_provider.h"
+#include "toolkit/ads/ads_controller.h"
 #include "toolkit/core/unique_instance.h"
 
 // The scene's door to the SDKs: forwards to its ZindleAdapter and puts the A/B feature
-// switches ("Ads_Rewarded", ...) in front of the ad requests.
+// switches ("Ads_Rewarded", ...) in front of the ad requests. Rewarded videos go to `ads` when
+// it has one ready (the desktop's on-screen placeholder): only a video watched to the end
+// reports completed. Without one, the publisher SDK's answer (never completed) stands.
 class MetaZindle : public Ovix::MoxaToolkit::UniqueInstance<MetaZindle>, public IZindle {
  public:
   eng::ObjectRef<Ovix::MoxaToolkit::ABTests::ToolkitABCohortProvider> cohortProvider;
+  eng::ObjectRef<Ovix::MoxaToolkit::Ads::AdsController> ads;
 
   std::vector<std::string> GetAbTests() override { return Source().GetAbTests(); }
   std::string GetPlayerCohort() override { return Source().GetPlayerCohort(); }
@@ -21,9 +25,7 @@ class MetaZindle : public Ovix::MoxaToolkit::UniqueInstance<MetaZindle>, public 
   // Only when the "Ads_Rewarded" switch is on for the player.
   bool IsRewardedVideoAvailable() override;
   void ShowRewardedVideo(const std::function<void(bool)>& callback,
-                         const std::optional<std::string>& rewardedType = std::nullopt) override {
-    Source().ShowRewardedVideo(callback, rewardedType);
-  }
+                         const std::optional<std::string>& rewardedType = std::nullopt) override;
   void ShowInterstitial(const std::function<void()>& onComplete) override;
   void OnGameStarted(const std::string& levelNumber, const ZindleProperties* properties = nullptr) override {
     Source().OnGameStarted(levelNumber, properties);
@@ -51,6 +53,7 @@ class MetaZindle : public Ovix::MoxaToolkit::UniqueInstance<MetaZindle>, public 
   void Reflect(V& v) {
     UniqueInstance<MetaZindle>::Reflect(v);
     v("cohortProvider", cohortProvider);
+    v("ads", ads);
   }
 
  protected:

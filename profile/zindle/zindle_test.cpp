@@ -23,6 +23,10 @@
 #include "profile/zindle/zindle_adapter.h"
 #include "toolkit/abtests/ab_features_controller.h"
 #include "toolkit/abtests/toolkit_ab_cohort_provider.h"
+#include "toolkit/ads/ads_controller.h"
+#include "toolkit/ads/fake_ads_provider.h"
+#include "toolkit/ads/fake_video_ad_builder.h"
+#include "toolkit/ads/ui_fake_video_ad.h"
 
 namespace {
 
@@ -191,3 +195,52 @@ TEST_F(ZindleTest, TheAnalyticsScoreIsTheWholePartOfTheScore) {
 }
 
 }  // namespace
+
+// With an ad front that has a placeholder ready, a rewarded video is really shown: the answer
+// comes when it is watched to the end (completed) or skipped (not completed), once.
+TEST_F(ZindleTest, ARewardedVideoOnThePlaceholderCompletesOnlyWhenWatchedToTheEnd) {
+  using namespace Ovix::MoxaToolkit::Ads;
+  eng::World world(eng::WorldConfig{.dataDir = data.str()});
+  auto& sdk = PublisherSdk::Install<RecordingPublisherSdk>();
+  MetaZindle* meta = Launch(world);
+  auto features = eng::AssetRegistry::Create<ABFeaturesDef>();
+  features->features = {{"Ads_Rewarded", true, {{"A", false}}}};
+  auto* switches = eng::GameObject::Create("Features")->AddComponent<ABFeaturesController>();
+  switches->cohortProvider = provider;
+  switches->def = features.get();
+  meta->SetPlayerCohort("Control");
+
+  auto* adsGo = eng::GameObject::Create("Ads");
+  auto* front = adsGo->AddComponent<AdsController>();
+  auto* fake = adsGo->AddComponent<FakeAdsProvider>();
+  front->provider = fake;
+  meta->ads = front;
+  EXPECT_FALSE(meta->IsRewardedVideoAvailable()) << "no placeholder to show";
+  UIFakeVideoAd* ad = BuildFakeVideoAd({.duration = 2, .canSkip = true, .autoClose = false});
+  fake->fakeRewardedVideoAdObj = ad;
+  EXPECT_TRUE(meta->IsRewardedVideoAvailable());
+
+  std::vector<bool> answers;
+  meta->ShowRewardedVideo([&](bool done) { answers.push_back(done); });
+  EXPECT_TRUE(answers.empty()) << "waits for the player";
+  EXPECT_TRUE(ad->gameObject().activeSelf());
+  for (int i = 0; i < 150; ++i) world.Tick(1.0f / 60);  // past its two seconds
+  EXPECT_TRUE(answers.empty()) << "the close button waits for a tap";
+  ad->Finish();
+  ad->Finish();
+  meta->ShowRewardedVideo([&](bool done) { answers.push_back(done); });
+  world.Tick(1.0f / 60);
+  ad->Skip();
+  EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(ad->gameObject().activeSelf());
+
+  // The cohort without rewarded videos is never offered one.
+  meta->SetPlayerCohort("A");
+  switches->ClearCache();
+  EXPECT_FALSE(meta->IsRewardedVideoAvailable());
+
+  std::vector<std::string> outcomes;
+  for (const auto& e : sdk.events)
+    if (e["event"] == "ad") outcomes.push_back(e["outcome"].get<std::string>());
+  EXPECT_EQ(outcomes, (std::vector<std::string>{"completed", "skipped"}));
+}

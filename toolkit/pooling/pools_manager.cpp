@@ -104,6 +104,8 @@ PooledObject* PoolsManager::InstantiateObjectForPool(Pool& pool, PooledObject& p
   copy->set_name(tpl.name() + "_" + std::to_string(pool.totalObjectsCount));
   MarkUsed(pool, *po);
   ++pool.totalObjectsCount;
+  // Room for every copy to come back (made here, where the pool grows anyway).
+  pool.freeObjects.reserve(static_cast<size_t>(pool.totalObjectsCount));
   return po;
 }
 

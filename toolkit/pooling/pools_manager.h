@@ -34,7 +34,16 @@ class PoolsManager : public UniqueInstance<PoolsManager> {
   // its storage, so a steady pool allocates nothing.
   class FreeQueue {
    public:
-    void push_back(eng::ObjectRef<PooledObject> r) { items_.push_back(r); }
+    void push_back(eng::ObjectRef<PooledObject> r) {
+      // Full with popped slots at the front: shift down rather than grow, so the storage never
+      // grows past the pool's size (a pool at its size releases without allocating).
+      if (items_.size() == items_.capacity() && head_ > 0) {
+        items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
+      }
+      items_.push_back(r);
+    }
+    void reserve(size_t n) { items_.reserve(n); }
     eng::ObjectRef<PooledObject> pop_front();
     size_t size() const { return items_.size() - head_; }
     bool empty() const { return size() == 0; }

@@ -6,6 +6,7 @@
 #include "ui/menus/ui_confirm_popup.h"
 #include "ui/menus/ui_main_menu.h"
 #include "ui/menus/ui_settings.h"
+#include "ui/menus/ui_start_boost_button.h"
 #include "ui/menus/ui_upgrade_item.h"
 #include "ui/menus/ui_upgrade_menu.h"
 
@@ -17,4 +18,5 @@ void RegisterUIMenus() {
   eng::RegisterComponent<UIUpgradeMenu>();
   eng::RegisterComponent<ButtonSoundsController>();
   eng::RegisterComponent<ButtonClickSound>();
+  eng::RegisterComponent<UIStartBoostButton>();
 }

@@ -1,11 +1,23 @@
 #include "ui/menus/ui_main_menu.h"
 
+#include <string>
+
 #include "app/controller/app_controller.h"
 #include "app/controller/version_data.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "ui/menus/zindle_of.h"
+
+namespace {
+// The build, then the player's A/B cohort when there is one (asking draws it on first launch).
+std::string VersionLine(const VersionData& v, IZindle* zindle) {
+  std::string line = v.GetVersionLongName();
+  if (zindle)
+    if (std::string cohort = zindle->GetPlayerCohort(); !cohort.empty()) line += " (" + cohort + ")";
+  return line;
+}
+}  // namespace
 
 void UIMainMenu::Awake() {
   if (eng::Button* b = playButton.get()) b->onClick += eng::Bind(this, &UIMainMenu::StartGame);
@@ -50,9 +62,9 @@ void UIMainMenu::Update() {
 
 void UIMainMenu::Show() {
   UIMenu::Show();
-  if (auto* t = version.get())
-    if (VersionData* v = VersionUtils::GetVersionData()) t->set_text(v->GetVersionLongName());
   AppController* app = appController;
+  if (auto* t = version.get())
+    if (VersionData* v = VersionUtils::GetVersionData()) t->set_text(VersionLine(*v, ZindleOf(app)));
   if (app) {
     if (auto* c = bestScore.get()) c->Init(app->GetBestScore());
     // The level the play button starts, shown from 1.

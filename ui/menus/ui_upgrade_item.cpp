@@ -68,16 +68,32 @@ void UIUpgradeItem::Refresh() {
     }
   }
   const bool atMax = up->IsAtMax(h);
+  const bool free = !atMax && up->IsUpgradeFree(h.type);
+  const bool canUpgrade = up->CanUpgrade(h);
+  // A new offer on the same statistic is announced; a row that was rebuilt or reused is not.
+  if (free && !free_ && shownStat_ == stat) freeOfferSfx.Play(&transform());
+  free_ = free;
+  shownStat_ = stat;
   if (auto* c = costCounter.get()) {
-    c->gameObject().SetActive(!atMax);
-    if (!atMax) c->Init(up->GetLevelCost(h).count);
+    c->gameObject().SetActive(!atMax && !free);
+    if (!atMax && !free) c->Init(up->GetLevelCost(h).count);
+  }
+  if (eng::GameObject* icon = costIcon.get()) icon->SetActive(!free);
+  if (auto* t = freeText.get()) {
+    t->gameObject().SetActive(free);
+    if (free)
+      if (const LocalizationManager* l = LocalizationManager::Instance()) t->set_text(l->Localize("upgrade_free"));
+  }
+  if (eng::Animator* a = anim.get()) {
+    a->SetBool("CanUpgrade", canUpgrade);
+    a->SetBool("Free", free);
   }
   if (auto* t = maxText.get()) {
     t->gameObject().SetActive(atMax);
     if (atMax)
       if (const LocalizationManager* l = LocalizationManager::Instance()) t->set_text(l->Localize("upgrade_max"));
   }
-  if (eng::Button* b = buyButton.get()) b->set_interactable(!atMax && up->CanUpgrade(h));
+  if (eng::Button* b = buyButton.get()) b->set_interactable(canUpgrade || free);
 }
 
 void UIUpgradeItem::Buy() {
@@ -86,7 +102,16 @@ void UIUpgradeItem::Buy() {
   if (!levels || handlerIdx_ >= levels->allLevelsHandlers.size()) return;
   const SavedDataTUType type = levels->allLevelsHandlers[handlerIdx_].type;
   eng::ObjectRef<UIUpgradeMenu> menu = menu_;
-  up->TryUpgrade(type, [menu](bool) {
+  eng::ObjectRef<UIUpgradeItem> self(this);
+  // A free offer answers once its video is watched or skipped, maybe after the row is gone.
+  up->TryUpgrade(type, [menu, self](bool bought) {
+    if (bought && self) self->OnBought();
     if (menu) menu->RefreshAll();
   });
+}
+
+void UIUpgradeItem::OnBought() {
+  if (eng::Animator* a = anim.get()) a->SetTrigger("Upgrade");
+  eng::Button* b = buyButton.get();
+  purchaseSfx.Play(b ? &b->transform() : &transform());
 }

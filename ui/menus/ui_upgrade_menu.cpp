@@ -13,6 +13,7 @@ void UIUpgradeMenu::Unsubscribe() {
     s->onStoredPlayerDataUpdated -= eng::Bind(this, &UIUpgradeMenu::OnDataChanged);
   if (UpgradableController* u = upgrades_.get()) {
     u->onUpgradesChanged -= eng::Bind(this, &UIUpgradeMenu::OnDataChanged);
+    u->onFreeItemsUpdated -= eng::Bind(this, &UIUpgradeMenu::OnDataChanged);
     if (LevelsHandler* l = u->CurrentLevelsHandler()) l->onRefreshed -= eng::Bind(this, &UIUpgradeMenu::OnDataChanged);
   }
 }
@@ -39,6 +40,7 @@ void UIUpgradeMenu::Setup(SavedDataController* saved, UpgradableController* upgr
   if (saved) saved->onStoredPlayerDataUpdated += eng::Bind(this, &UIUpgradeMenu::OnDataChanged);
   if (upgrades) {
     upgrades->onUpgradesChanged += eng::Bind(this, &UIUpgradeMenu::OnDataChanged);
+    upgrades->onFreeItemsUpdated += eng::Bind(this, &UIUpgradeMenu::OnDataChanged);
     if (LevelsHandler* l = upgrades->CurrentLevelsHandler())
       l->onRefreshed += eng::Bind(this, &UIUpgradeMenu::OnDataChanged);
   }
@@ -63,6 +65,14 @@ void UIUpgradeMenu::RefreshAll() {
     if (UIUpgradeItem* item = items_.back().get()) eng::Destroy(&item->gameObject());
     items_.pop_back();
   }
-  for (size_t i = 0; i < items_.size(); ++i)
-    if (UIUpgradeItem* item = items_[i].get()) item->Setup(this, up, i);
+  // Every statistic named to go last goes last, in its order (none is dropped).
+  order_.clear();
+  for (int last = 0; last < 2; ++last)
+    for (size_t i = 0; i < n; ++i) {
+      const UpgradableStat* stat = levels->allLevelsHandlers[i].levelsDef.get();
+      const bool isLast = stat && !upgradeTypeIdToPlaceLast.empty() && stat->typeId == upgradeTypeIdToPlaceLast;
+      if (isLast == (last == 1)) order_.push_back(i);
+    }
+  for (size_t i = 0; i < items_.size() && i < order_.size(); ++i)
+    if (UIUpgradeItem* item = items_[i].get()) item->Setup(this, up, order_[i]);
 }

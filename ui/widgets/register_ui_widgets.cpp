@@ -9,6 +9,7 @@
 #include "ui/widgets/ui_align_to_world_position.h"
 #include "ui/widgets/ui_best_score_panel.h"
 #include "ui/widgets/ui_button_feedback.h"
+#include "ui/widgets/ui_gauge_multiply.h"
 #include "ui/widgets/ui_hold_button.h"
 #include "ui/widgets/ui_incrementable_counter.h"
 #include "ui/widgets/ui_incrementable_gauge.h"
@@ -16,6 +17,7 @@
 #include "ui/widgets/ui_style_def.h"
 #include "ui/widgets/ui_toggle_off_graphic.h"
 #include "ui/widgets/ui_touchable.h"
+#include "ui/widgets/ui_value_for_gauge_multiply.h"
 
 void RegisterUIWidgets() {
   using namespace Ovix::MoxaToolkit;
@@ -34,4 +36,6 @@ void RegisterUIWidgets() {
   eng::RegisterComponent<UIToggleOffGraphic>();
   eng::RegisterComponent<UIBestScorePanel>();
   eng::RegisterComponent<UIButtonFeedback>();
+  eng::RegisterComponent<UIGaugeMultiply>();
+  eng::RegisterComponent<UIValueForGaugeMultiply>();
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the idle income controller loadable from JSON.
+void RegisterAppIdle();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the coin sinks loadable from JSON.
+void RegisterAppSinks();
