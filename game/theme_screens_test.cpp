@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
@@ -115,6 +116,8 @@ TEST(ThemeScreens, EachThemeShowsItsOwnPisteSkyAndRoadside) {
     runs.emplace_back([&tmp, &rc, t] {
       const std::string dir = tmp.str() + "/" + t.name;
       std::filesystem::create_directories(dir);
+      // A player past the tutorial: its overlay would dim the race texts measured here.
+      std::ofstream(dir + "/save.json") << R"({"tutoData":{"started":true,"ended":true}})";
       const std::string cmd = std::string(DS_GAME_BINARY) + " --frames 240 --autoplay --seed 1 --level " +
                               std::to_string(t.level) + " --screenshot " + dir + "/race.png --data-dir " + dir +
                               " >/dev/null 2>&1";

@@ -52,6 +52,6 @@ TEST(RaceReport, OneJsonObjectPerLineInAFixedOrder) {
                .headingOff = 2.345f};
   const std::string line = r.ToJsonLine();
   EXPECT_EQ(line, R"({"level":2,"seed":-5,"result":"lost","end":"water","distance":123,"coins":40,"duration":9.95,)"
-                  R"("perfect":3,"bad":1,"targets":2,"stars":1,"jumps":4,"headingOff":2.3})");
+                  R"("perfect":3,"bad":1,"targets":2,"stars":1,"jumps":4,"headingOff":2.3,"tutoEnded":false})");
   EXPECT_EQ(line.find('\n'), std::string::npos);
 }

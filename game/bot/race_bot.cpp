@@ -171,6 +171,8 @@ void RaceBot::OnMenu() {
   if (phase_ == Phase::Ended) {
     phase_ = Phase::Menu;
     current_.coins = Coins(app.get()) - coinsAtStart_;
+    if (SavedDataController* saved = app ? app->savedDataController.get() : nullptr)
+      current_.tutoEnded = saved->SavedData().tutoData.ended;
     ++racesPlayed_;
     lastResult_ = current_.result;
     if (onRaceReport) onRaceReport(current_);
