@@ -245,6 +245,9 @@ TEST_P(ScriptedTouches, FollowTheStepsToTheEnd) {
   ASSERT_NE(hint, nullptr);
   t.Tick(60 * 6);
   EXPECT_TRUE(hint->visual->activeInHierarchy());
+  t.scene.app->Go(0);
+  t.Tick(2);
+  EXPECT_FALSE(hint->visual->activeInHierarchy()) << "not over the race";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScriptedTouches, ::testing::Values(std::pair{540, 960}, std::pair{1280, 720}),

@@ -82,8 +82,9 @@ TEST(TutoWipe, AGameKilledDuringTheTutorialStartsAgainFromNothingAndKeepsTheBack
   EXPECT_FALSE(left["tutoData"]["ended"].get<bool>());
   EXPECT_EQ(Count(left, kCurrency), 1234) << "the killed run kept the progress";
 
-  // The next launch wipes the progress and the tutorial starts again from its first step.
-  const std::string relaunch = "timeout 60 " + std::string(DS_GAME_BINARY) + " --headless --frames 30 --data-dir " +
+  // The next launch wipes the progress and the tutorial starts again from its first step. One
+  // frame: the wipe and the new start are the one write of the run.
+  const std::string relaunch = "timeout 60 " + std::string(DS_GAME_BINARY) + " --headless --frames 1 --data-dir " +
                                tmp.str() + " > " + tmp.str() + "/run2.txt 2>&1";
   ASSERT_EQ(std::system(relaunch.c_str()), 0) << ReadFile(tmp.path() / "run2.txt");
   const nlohmann::json wiped = SaveOf(save);

@@ -160,6 +160,12 @@ void TutoController::WatchPlayer() {
     steerFrom_ = m->targetYRotation;
 }
 
+void TutoController::OnGameStarted() {
+  if (LaunchTuto* hint = launchTuto.get()) hint->Hide();
+  WatchPlayer();
+  Fire(Cond::TVC_GAME_START);
+}
+
 void TutoController::OnLanding(const std::string& text, bool good) {
   if (good && text == "Perfect") Fire(Cond::TVC_PERFECT_LANDING);
 }

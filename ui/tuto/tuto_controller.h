@@ -84,7 +84,7 @@ class TutoController : public Ovix::MoxaToolkit::UniqueInstance<TutoController>,
   void ShowTarget(eng::Transform* target);
   void CheckScript();
 
-  void OnGameStarted() { WatchPlayer(), Fire(TutoStepValidateConditionType::TVC_GAME_START); }
+  void OnGameStarted();
   void OnGameWon() { Fire(TutoStepValidateConditionType::TVC_LEVEL_COMPLETE); }
   void OnGameOver() { Fire(TutoStepValidateConditionType::TVC_GAME_OVER); }
   void OnLevelChanged() { Fire(TutoStepValidateConditionType::TVC_LEVEL_UP); }
