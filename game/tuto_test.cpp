@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "app/controller/app_controller.h"
+#include "app/controller/app_inventory_controller.h"
 #include "engine/core/core.h"
+#include "engine/core/debug.h"
+#include "engine/core/time.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/screen.h"
@@ -27,6 +30,7 @@
 #include "toolkit/localization/locale_def.h"
 #include "toolkit/localization/localization_manager.h"
 #include "track/sections/tuto_level_obj.h"
+#include "ui/menus/ui_main_menu.h"
 #include "ui/menus/ui_upgrade_item.h"
 #include "ui/root/ui_root_controller.h"
 #include "ui/tuto/tuto_controller.h"

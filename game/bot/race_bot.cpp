@@ -17,6 +17,7 @@
 #include "game/bot/autoplay_input.h"
 #include "match/core_controller.h"
 #include "match/stars_manager.h"
+#include "profile/saved_data/saved_data_controller.h"
 #include "profile/upgrades/levels_handler.h"
 #include "profile/upgrades/upgradable_controller.h"
 #include "ui/root/ui_root_controller.h"
