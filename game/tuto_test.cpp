@@ -25,6 +25,8 @@
 #include "engine/ui/text.h"
 #include "game/game_scene.h"
 #include "match/core_controller.h"
+#include "profile/saved_data/saved_data_tu_type.h"
+#include "profile/upgrades/upgradable_controller.h"
 #include "race/characters/player.h"
 #include "rider/movement/player_movement.h"
 #include "toolkit/localization/locale_def.h"
@@ -122,6 +124,16 @@ TEST(ShippedTutorial, ItsScriptFitsTheShippedLevelsLocalesAndInterface) {
   ASSERT_EQ(t.Step(), "play") << "a fresh save starts the tutorial behind the main menu";
   EXPECT_TRUE(t.tuto->Started());
   EXPECT_FALSE(t.tuto->Ended());
+  // It belongs to the first level: another level picked at its first step puts it back to not
+  // started (nothing to wipe at the next launch), and the first level brings it back.
+  t.scene.app->SetLevel(3);
+  t.Tick(1);
+  EXPECT_EQ(t.tuto->CurrentStepIdx(), -1);
+  EXPECT_FALSE(t.tuto->Started());
+  EXPECT_FALSE(t.overlay().messageShown());
+  t.scene.app->SetLevel(0);
+  t.Tick(1);
+  ASSERT_EQ(t.Step(), "play");
 
   // Every object it shows, hides or points at is on the level it runs on, built.
   std::vector<std::string> built;
@@ -425,6 +437,44 @@ TEST_F(TutoRules, AnObjectThatRefusesTheTutorialKeepsItsVisibility) {
   t.tuto->LevelWarmup(t.scene.core->curDynamicCont());
   EXPECT_TRUE(locked->gameObject().activeSelf());
   EXPECT_FALSE(free->gameObject().activeSelf());
+}
+
+// Each event condition moves on when its event comes, and only then.
+TEST_F(TutoRules, EachEventConditionMovesOnAtItsEvent) {
+  ASSERT_TRUE(t.ok());
+  struct Case {
+    const char* condition;
+    std::function<void(TutoScene&)> event;
+  };
+  const Case cases[] = {
+      {"TVC_LEVEL_COMPLETE", [](TutoScene& s) { s.scene.core->DebugWin(); }},
+      {"TVC_GAME_OVER", [](TutoScene& s) { s.scene.core->DebugLose(); }},
+      {"TVC_LEVEL_UP", [](TutoScene& s) { s.scene.app->DebugNextLevel(); }},
+      {"TVC_MAINMENU_SHOWN", [](TutoScene& s) { s.scene.app->Quit(); }},
+      {"TVC_INCREMENTAL_UPGRADED",
+       [](TutoScene& s) {
+         s.scene.app->appInventoryController->DebugRich(1000);
+         s.scene.upgrades->TryUpgrade(SavedDataTUType(SavedDataTUCategory::UPGRADE, "maxSpeed"), nullptr);
+       }},
+  };
+  t.Tick(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.condition);
+    // A race under way waits at the second step; the first one leaves at the race start.
+    t.UseScript(t.Script(std::string("tutorial/event_") + c.condition,
+                         std::string(R"({"levelIdx": -1, "steps": [{"id": "go", "validateCondition": "TVC_GAME_START"},
+                           {"id": "wait", "validateCondition": ")") +
+                             c.condition + R"("}, {"id": "after", "validateCondition": "TVC_NONE"}]})"));
+    t.scene.app->Quit();
+    t.scene.app->Go(0);
+    t.Tick(3);
+    ASSERT_EQ(t.Step(), "wait");
+    t.Tick(30);
+    EXPECT_EQ(t.Step(), "wait") << "no other event moves it";
+    c.event(t);
+    t.Tick(2);
+    EXPECT_EQ(t.Step(), "after");
+  }
 }
 
 // A script that could never end, or that names what is not there, is refused as it loads, with
