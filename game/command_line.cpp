@@ -24,6 +24,7 @@ const char* CommandLine::Usage() {
          "                      go as fast as they can unless given --fps, and step 1/N s frames)\n"
          "  --uncapped          no frame cap with a window (vsync may still pace it), to measure\n"
          "  --screenshot FILE   write the last frame to FILE (PNG; needs a window)\n"
+         "  --window WxH        the window's size in pixels (default 540x960)\n"
          "  --stats             at exit, print one JSON line to stderr: frames, fps, frame-time\n"
          "                      median and p99 (ms), heap allocations per frame\n"
          "  --demo              the engine demo scene instead of the game\n"
@@ -111,6 +112,18 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       }
       c.races = n;
       c.autoplay = true;
+    } else if (a == "--window") {
+      auto v = value("--window");
+      if (!v) return std::nullopt;
+      const size_t x = v->find('x');
+      int w = 0, h = 0;
+      if (x == std::string::npos || !ParseInt(v->substr(0, x), w) || !ParseInt(v->substr(x + 1), h) || w < 64 ||
+          h < 64 || w > 8192 || h > 8192) {
+        error = "--window expects a size WxH from 64x64 to 8192x8192, got \"" + *v + "\"";
+        return std::nullopt;
+      }
+      c.windowWidth = w;
+      c.windowHeight = h;
     } else if (a == "--fps") {
       auto v = value("--fps");
       int n = 0;

@@ -25,6 +25,9 @@ struct CommandLine {
   std::optional<int64_t> level;
   std::optional<int> fps;        // frame cap asked for; also paces headless runs
   std::optional<int64_t> races;  // races the bot plays before the game quits
+  // The window's size in pixels (default 540x960, a phone held upright).
+  int windowWidth = 540;
+  int windowHeight = 960;
 
   // Parses argv; on a bad flag returns nullopt and sets error to a one-line reason.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -23,6 +23,10 @@ TEST(CommandLine, ParsesEveryFlag) {
   ASSERT_TRUE(u) << err;
   EXPECT_TRUE(u->uncapped);
   EXPECT_FALSE(u->fps);
+  auto wide = CommandLine::Parse({"--window", "1280x720"}, err);
+  ASSERT_TRUE(wide) << err;
+  EXPECT_EQ(wide->windowWidth, 1280);
+  EXPECT_EQ(wide->windowHeight, 720);
 }
 
 TEST(CommandLine, RejectsBadInputWithAReason) {
@@ -51,6 +55,9 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
       {{"--fps", "0"}, "frame rate from 1 to 1000"},
       {{"--fps", "2000"}, "frame rate from 1 to 1000"},
       {{"--uncapped", "--fps", "30"}, "--uncapped and --fps exclude each other"},
+      {{"--window", "1280"}, "size WxH from 64x64"},
+      {{"--window", "10x720"}, "size WxH from 64x64"},
+      {{"--window", "1280x-720"}, "size WxH"},
   };
   for (auto& c : cases) {
     std::string err;

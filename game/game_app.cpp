@@ -113,8 +113,8 @@ int RunGame(const CommandLine& cl) {
 
   if (!cl.headless) {
     RenderConfig rc;
-    rc.width = 540;
-    rc.height = 960;
+    rc.width = cl.windowWidth;
+    rc.height = cl.windowHeight;
     rc.title = "Downslide";
     if (!RenderSystem::Create(world, rc)) {
       std::fprintf(stderr, "downslide: cannot open a window (no display?). Run with --headless to play without one.\n");

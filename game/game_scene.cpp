@@ -61,6 +61,8 @@
 #include "ui/menus/register_ui_menus.h"
 #include "ui/root/register_ui_root.h"
 #include "ui/root/ui_root_controller.h"
+#include "ui/tuto/register_ui_tuto.h"
+#include "ui/tuto_overlay/register_ui_tuto_overlay.h"
 #include "ui/widgets/register_ui_widgets.h"
 #include "ui/widgets/stars/register_ui_widgets_stars.h"
 
@@ -116,6 +118,8 @@ void RegisterGameTypes() {
   RegisterUIHud();
   RegisterUIMenus();
   RegisterUIIdle();
+  RegisterUITutoOverlay();
+  RegisterUITuto();
   RegisterFocusPause();
   RegisterGameMusic();
   RegisterCameraPoseKeeper();

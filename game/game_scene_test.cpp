@@ -287,8 +287,10 @@ TEST_F(GameSceneTest, TheRaceViewWidensWithSpeedWithinAComfortableRangeAndShowsS
   EXPECT_GT(widest, 75.0f);
   EXPECT_LE(widest, 85.0f);
   EXPECT_TRUE(lines->isPlaying());
-  m->isBoostPerfectActive = false;
   for (int i = 0; i < 120; ++i) {
+    // Out of the boost: a landing while it slows (the first level drops off a kicker) would
+    // give it a new one.
+    m->isBoostPerfectActive = false;
     m->set_currentSpeed(0);
     Tick(1);
   }

@@ -1,5 +1,6 @@
 // What the shipped scene offers between races: the A/B cohort, free upgrades against a rewarded
 // video on the desktop placeholder, and the idle income's popup on return.
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -48,6 +49,10 @@ using Ovix::MoxaToolkit::Ads::UIFakeVideoAd;
 // One launch of the game binary's scene on a data directory, at a wall-clock instant.
 struct Launch {
   Launch(const std::string& dir, uint32_t seed, int64_t now = kT0) {
+    // A player past the tutorial: one started and not ended would wipe the record at the next
+    // launch, and these launches keep what the last one saved.
+    if (!std::filesystem::exists(dir + "/save.json"))
+      std::ofstream(dir + "/save.json") << R"({"tutoData":{"started":true,"ended":true}})";
     world = std::make_unique<eng::World>(eng::WorldConfig{.dataDir = dir, .headless = true, .seed = seed});
     clock = &eng::PlatformServices::Of(*world).InstallClock<eng::ManualClock>(now);
     input = &world->GetOrAddSystem<eng::InputSystem>();
@@ -103,7 +108,11 @@ struct MetaOffersTest : ::testing::Test {
   void Cohort(const std::string& cohort) {
     std::ofstream(dir.path() / "prefs.json") << nlohmann::json{{"Ovix_ZindleAdapter_Current_Cohort", cohort}}.dump();
   }
-  void Saved(const nlohmann::json& record) { std::ofstream(dir.path() / "save.json") << record.dump(); }
+  // A record of a player past the tutorial (see Launch), with the members given.
+  void Saved(nlohmann::json record) {
+    if (!record.contains("tutoData")) record["tutoData"] = {{"started", true}, {"ended", true}};
+    std::ofstream(dir.path() / "save.json") << record.dump();
+  }
 
   eng::testing::TempDir dir;
 };

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
@@ -115,6 +116,10 @@ TEST(ThemeScreens, EachThemeShowsItsOwnPisteSkyAndRoadside) {
     runs.emplace_back([&tmp, &rc, t] {
       const std::string dir = tmp.str() + "/" + t.name;
       std::filesystem::create_directories(dir);
+      // A player who reached the theme's level, past the tutorial (its overlay would dim the race
+      // texts measured here): the first level built is the theme's, whatever the first levels hold.
+      std::ofstream(dir + "/save.json") << R"({"inventory":{"keys":[{"type":11,"id":""}],"values":[)" << t.level - 1
+                                        << R"(]},"tutoData":{"started":true,"ended":true}})";
       const std::string cmd = std::string(DS_GAME_BINARY) + " --frames 240 --autoplay --seed 1 --level " +
                               std::to_string(t.level) + " --screenshot " + dir + "/race.png --data-dir " + dir +
                               " >/dev/null 2>&1";

@@ -50,6 +50,16 @@ void IdleController::StampNow() {
   Save();
 }
 
+// Going away within a minute of the last stamp moves it by less than income can notice: no
+// write then (a launch that quits at once keeps one write, and the backup the record before).
+void IdleController::StampWhenLeaving() {
+  if (!HasRecord()) return;
+  constexpr int64_t kMinute = 60LL * 10'000'000;  // in 100 ns ticks
+  const int64_t since = Now() - Stamp();
+  if (since >= 0 && since < kMinute) return;
+  StampNow();
+}
+
 void IdleController::RepairStamp() {
   if (!HasRecord()) return;
   const int64_t stamp = Stamp();
@@ -123,7 +133,7 @@ void IdleController::OnApplicationPause(bool pause) {
   if (pause) {
     // With an offer on screen the stamp stays where the offer counts from: if the game is
     // killed in the background, the next launch offers that time again instead of losing it.
-    if (!hasPending) StampNow();
+    if (!hasPending) StampWhenLeaving();
     return;
   }
   RepairStamp();
@@ -132,7 +142,7 @@ void IdleController::OnApplicationPause(bool pause) {
 
 // Closing the game is going away too (a desktop window closes without a background change).
 void IdleController::OnApplicationQuit() {
-  if (!hasPending) StampNow();
+  if (!hasPending) StampWhenLeaving();
 }
 
 int64_t IdleController::GetPendingIdleRewards() {

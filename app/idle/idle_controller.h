@@ -88,5 +88,6 @@ class IdleController : public eng::Behaviour, public IIdleController {
   // Replaces a stamp that cannot be trusted by now (logged, except a record never stamped).
   void RepairStamp();
   void StampNow();
+  void StampWhenLeaving();
   IZindle* Zindle() const;
 };

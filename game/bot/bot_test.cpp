@@ -56,6 +56,6 @@ TEST(RaceReport, OneJsonObjectPerLineInAFixedOrder) {
   EXPECT_EQ(line,
             R"({"level":2,"seed":-5,"result":"lost","end":"water","distance":123,"coins":40,"spent":15,"bank":900,)"
             R"("duration":9.95,)"
-            R"("perfect":3,"bad":1,"targets":2,"stars":1,"jumps":4,"headingOff":2.3})");
+            R"("perfect":3,"bad":1,"targets":2,"stars":1,"jumps":4,"headingOff":2.3,"tutoEnded":false})");
   EXPECT_EQ(line.find('\n'), std::string::npos);
 }

@@ -18,6 +18,7 @@
 #include "game/bot/autoplay_input.h"
 #include "match/core_controller.h"
 #include "match/stars_manager.h"
+#include "profile/saved_data/saved_data_controller.h"
 #include "profile/upgrades/levels_handler.h"
 #include "profile/upgrades/upgradable_controller.h"
 #include "race/characters/player.h"
@@ -184,6 +185,8 @@ void RaceBot::OnMenu() {
     phase_ = Phase::Menu;
     current_.coins = Coins(app.get()) - coinsAtStart_;
     current_.bank = Coins(app.get());
+    if (SavedDataController* saved = app ? app->savedDataController.get() : nullptr)
+      current_.tutoEnded = saved->SavedData().tutoData.ended;
     ++racesPlayed_;
     lastResult_ = current_.result;
     if (onRaceReport) onRaceReport(current_);

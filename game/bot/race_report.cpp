@@ -21,5 +21,6 @@ std::string RaceReport::ToJsonLine() const {
   j["stars"] = stars;
   j["jumps"] = jumps;
   j["headingOff"] = std::round(headingOff * 10.0) / 10.0;
+  j["tutoEnded"] = tutoEnded;
   return j.dump();
 }

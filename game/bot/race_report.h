@@ -19,6 +19,8 @@ struct RaceReport {
   float headingOff = 0;  // median degrees between the rider's heading and the piste's
   int64_t spent = 0;     // coins spent in the menu before the race
   int64_t bank = 0;      // coins held once the race's coins are collected
+  // The tutorial was over when the race's coins were in (its saved flag).
+  bool tutoEnded = false;
 
   std::string ToJsonLine() const;
 };

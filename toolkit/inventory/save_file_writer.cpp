@@ -103,14 +103,24 @@ void SaveFileWriter::Run() {
     lastStart = Clock::now();
     std::string error;
     bool ok = true;
+    bool skip = false;
     if (produce) {
       try {
-        ok = producer_ && producer_(text, error);
+        const Produced r = producer_ ? producer_(text, error) : Produced::Failed;
         if (!producer_) error = "nothing to serialise the record";
+        ok = r != Produced::Failed;
+        skip = r == Produced::Unchanged;
       } catch (const std::exception& e) {
         ok = false;
         error = std::string("the record could not be serialised: ") + e.what();
       }
+    }
+    if (skip) {
+      lock.lock();
+      finished_ = seq;
+      if (!hasPending_) urgent_ = stop_;
+      done_.notify_all();
+      continue;
     }
     if (ok) ok = PersitantDataUtils::WriteText(path_, text, &error);
 

@@ -18,9 +18,11 @@ namespace Ovix::MoxaToolkit::Inventory {
 // during bursts of changes) unless a flush asks.
 class SaveFileWriter {
  public:
-  // Runs on the writer thread: fills out with the newest snapshot's text; false (with error
-  // set) when it cannot.
-  using Producer = std::function<bool(std::string& out, std::string& error)>;
+  // Runs on the writer thread: fills out with the newest snapshot's text. Unchanged when that
+  // snapshot was written already (a second hand-over of it is then no write, so the backup
+  // keeps the version before); Failed with error set when it cannot.
+  enum class Produced { Text, Unchanged, Failed };
+  using Producer = std::function<Produced(std::string& out, std::string& error)>;
 
   static constexpr std::chrono::milliseconds kDefaultMinInterval{40};
 

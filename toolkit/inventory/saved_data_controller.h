@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -62,13 +63,16 @@ class SavedDataController : public SavedDataControllerBase {
       *snapshot_ = *savedData;
     else
       snapshot_ = std::make_unique<T>(*savedData);
+    ++snapshotVersion_;
     return true;
   }
-  bool SerializeSnapshot(std::string& out, std::string& error) override;
+  SaveFileWriter::Produced SerializeSnapshot(std::string& out, std::string& error) override;
   bool HasRecord() const override { return savedData != nullptr; }
 
-  std::mutex snapshotMutex_;     // the writer thread reads snapshot_ under it
-  std::unique_ptr<T> snapshot_;  // the record as last handed over
+  std::mutex snapshotMutex_;        // the writer thread reads snapshot_ under it
+  std::unique_ptr<T> snapshot_;     // the record as last handed over
+  uint64_t snapshotVersion_ = 0;    // counts the snapshots taken
+  uint64_t serializedVersion_ = 0;  // the last one the writer serialised
 };
 
 }  // namespace Ovix::MoxaToolkit::Inventory

@@ -30,8 +30,7 @@ void SavedDataControllerBase::SetMinWriteInterval(std::chrono::milliseconds d) {
 }
 
 SaveFileWriter& SavedDataControllerBase::Writer() {
-  if (!writer_)
-  {
+  if (!writer_) {
     writer_ = std::make_unique<SaveFileWriter>(PersitantDataUtils::GetFullPersitantPath(dataPath), minWriteInterval_);
     writer_->SetProducer([this](std::string& out, std::string& error) { return SerializeSnapshot(out, error); });
   }

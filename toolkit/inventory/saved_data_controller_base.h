@@ -62,8 +62,8 @@ class SavedDataControllerBase : public eng::Behaviour {
   // Copies the record into the snapshot; when wait is false and the writer is reading the
   // snapshot, returns false at once.
   virtual bool TakeSnapshot(bool wait) = 0;
-  // Writer thread: the snapshot's text.
-  virtual bool SerializeSnapshot(std::string& out, std::string& error) = 0;
+  // Writer thread: the snapshot's text, unless that snapshot was serialised already.
+  virtual SaveFileWriter::Produced SerializeSnapshot(std::string& out, std::string& error) = 0;
   virtual bool HasRecord() const = 0;
 
   // Loads the record: the file, else its backup, else a fresh record. An unusable file is

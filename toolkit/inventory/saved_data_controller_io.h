@@ -18,14 +18,16 @@ bool SavedDataController<T>::LoadRecordFrom(const std::string& fullPath, LoadFai
 }
 
 template <class T>
-bool SavedDataController<T>::SerializeSnapshot(std::string& out, std::string& error) {
+SaveFileWriter::Produced SavedDataController<T>::SerializeSnapshot(std::string& out, std::string& error) {
   std::lock_guard lock(snapshotMutex_);
   if (!snapshot_) {
     error = "no record to serialise";
-    return false;
+    return SaveFileWriter::Produced::Failed;
   }
+  if (snapshotVersion_ == serializedVersion_) return SaveFileWriter::Produced::Unchanged;
   out = PersitantDataUtils::Serialize(*snapshot_);
-  return true;
+  serializedVersion_ = snapshotVersion_;
+  return SaveFileWriter::Produced::Text;
 }
 
 }  // namespace Ovix::MoxaToolkit::Inventory

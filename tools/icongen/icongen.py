@@ -228,6 +228,17 @@ def dot():
     return [(circle(.5, .5, .5), WHITE)]
 
 
+def hand():
+    # A pointing hand, finger up, the tip at the top centre (where it taps).
+    finger = segment(.42, .14, .42, .56, .15)
+    knuckles = union(segment(.55, .44, .55, .58, .13), segment(.66, .48, .66, .60, .12),
+                     segment(.76, .53, .76, .63, .11))
+    thumb = segment(.24, .58, .34, .70, .12)
+    palm = box(.55, .73, .22, .17, .09)
+    shape = union(finger, knuckles, thumb, palm)
+    return [(grow(shape, .035), OUTLINE), (shape, WHITE)]
+
+
 # name: (layers, size in px or None for the icon size, nine-slice border in px)
 SPRITES = {
     "coin": (coin, None, None), "fuel": (fuel, None, None),
@@ -240,6 +251,7 @@ SPRITES = {
     "lock": (lock, None, None),
     # Rounded rectangles for nine-sliced panels and buttons: 64 px, corners of 24 px.
     "panel": (panel, 64, 28), "panel_outline": (panel_outline, 64, 28), "dot": (dot, 64, None),
+    "hand": (hand, None, None),
 }
 
 # ---- rasterising and PNG ---------------------------------------------------------------------

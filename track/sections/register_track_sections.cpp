@@ -12,6 +12,7 @@
 #include "track/sections/snap_object_on_start_on_ground.h"
 #include "track/sections/spawn_pos.h"
 #include "track/sections/track_object_slot.h"
+#include "track/sections/tuto_level_obj.h"
 #include "track/sections/zone_obstacle.h"
 
 void RegisterTrackSections() {
@@ -25,4 +26,5 @@ void RegisterTrackSections() {
   eng::RegisterComponent<RandomScale>();
   eng::RegisterComponent<PisteAnchor>();
   eng::RegisterComponent<TrackObjectSlot>();
+  eng::RegisterComponent<TutoLevelObj>();
 }

@@ -39,6 +39,7 @@
 #include "ui/menus/register_ui_menus.h"
 #include "ui/root/register_ui_root.h"
 #include "ui/root/ui_root_controller.h"
+#include "ui/tuto_overlay/register_ui_tuto_overlay.h"
 #include "ui/widgets/register_ui_widgets.h"
 #include "ui/widgets/stars/register_ui_widgets_stars.h"
 
@@ -88,6 +89,7 @@ inline void RegisterAll() {
   RegisterUIWidgetsStars();
   RegisterUIMenus();
   RegisterUIHud();
+  RegisterUITutoOverlay();       // the interface carries the tutorial overlay
   Ambiance::RegisterAmbiance();  // the main menu's themes row
 }
 

@@ -12,6 +12,7 @@ void UIRootController::Awake() {
     c->onGameOver += eng::Bind(this, &UIRootController::OnGameOver);
     c->onRevive += eng::Bind(this, &UIRootController::OnRevive);
   }
+  if (UITuto* tuto = uiTuto.get()) tuto->Hide();
 }
 
 void UIRootController::OnDestroy() {

@@ -5,6 +5,7 @@
 #include "engine/core/reflect_refs.h"
 #include "match/fwd.h"
 #include "ui/root/ui_menu.h"
+#include "ui/tuto_overlay/ui_tuto.h"
 
 namespace Ovix::MoxaToolkit::UI {
 class UIMenusController;
@@ -24,6 +25,7 @@ class UIRootController : public eng::Behaviour {
   eng::ObjectRef<UIMenu> coreGame;
   eng::ObjectRef<UIMenu> gameOver;
   eng::ObjectRef<UIMenu> victory;
+  eng::ObjectRef<UITuto> uiTuto;  // the tutorial overlay, hidden at creation
 
   template <class V>
   void Reflect(V& v) {
@@ -33,6 +35,7 @@ class UIRootController : public eng::Behaviour {
     v("coreGame", coreGame);
     v("gameOver", gameOver);
     v("victory", victory);
+    v("uiTuto", uiTuto);
   }
 
   // Hands the application controller to every UIMenu below, inactive ones included.
