@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ambiance/ambiance_content.h"
+#include "ambiance/damageable/register_ambiance_damageable.h"
 #include "ambiance/register_ambiance.h"
 #include "app/controller/app_controller.h"
 #include "app/controller/register_app_controller.h"
@@ -39,6 +40,7 @@
 #include "toolkit/audio/register_audio.h"
 #include "toolkit/audio/sound_bank.h"
 #include "toolkit/camera_rig/register_camera_rig.h"
+#include "toolkit/damageable/register_toolkit_damageable.h"
 #include "toolkit/fx/register_fx.h"
 #include "toolkit/localization/register_localization.h"
 #include "toolkit/pooling/register_pooling.h"
@@ -52,6 +54,7 @@
 #include "track/piste_mesh/register_track_piste_mesh.h"
 #include "track/sections/register_track_sections.h"
 #include "track/sections/track_art.h"
+#include "ui/damageable/register_ui_damageable.h"
 #include "ui/hud/register_ui_hud.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/menus/register_ui_menus.h"
@@ -112,6 +115,9 @@ void RegisterGameTypes() {
   RegisterFocusPause();
   RegisterGameMusic();
   RegisterCameraPoseKeeper();
+  Ovix::Damageable::RegisterToolkitDamageable();
+  Ovix::Damageable::RegisterAmbianceDamageable();
+  Ovix::Damageable::RegisterUIDamageable();
 }
 
 void LoadGameContent(eng::World& world) {
