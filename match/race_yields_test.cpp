@@ -212,11 +212,18 @@ TEST_F(ShippedRace, TwoTouchTargetsScoreHalfThenBreakAndComeBackWholeOnAReplay) 
   // Every target with two hit points: the first in reach is touched twice, every other once.
   // The gates have one and break at the first touch.
   SampleTarget* twice = nullptr;
-  std::vector<SampleTarget*> once;
+  std::vector<SampleTarget*> once, boosted;
   int64_t expected = 0;
   Ride([&](SampleTarget* t) {
     const Ovix::Damageable::Damageable* d = t->damageable.get();
+    PlayerMovement* m = core->CurrentPlayer()->playerMovement.get();
     if (!d) return 0;
+    if (d->InitHp() == 2 && twice && boosted.empty()) m->TakeBoost();  // one boosted touch at least
+    if (m->inBoost() || m->isDiving()) {                               // a boosted touch deals two: it breaks at once
+      boosted.push_back(t);
+      expected += t->points();
+      return 1;
+    }
     if (d->InitHp() == 1) {
       expected += t->points();
       return 1;
@@ -239,6 +246,8 @@ TEST_F(ShippedRace, TwoTouchTargetsScoreHalfThenBreakAndComeBackWholeOnAReplay) 
     EXPECT_FALSE(t->broken()) << t->gameObject().name();
     EXPECT_TRUE(t->gameObject().activeSelf());
   }
+  for (SampleTarget* t : boosted) EXPECT_TRUE(t->broken()) << t->gameObject().name();
+  EXPECT_FALSE(boosted.empty());
   EXPECT_EQ(core->scoreController->Score(), expected);
   EXPECT_LT(core->scoreController->Score(), core->starsManager->maxScore);
 

@@ -1,7 +1,6 @@
 #include "race/level/standalone_level.h"
 
 #include "ambiance/ambiance_content.h"
-#include "ambiance/damageable/register_ambiance_damageable.h"
 #include "ambiance/register_ambiance.h"
 #include "defs/core_def_provider.h"
 #include "defs/register_defs.h"
@@ -14,7 +13,6 @@
 #include "race/yields/yields_art.h"
 #include "toolkit/audio/register_audio.h"
 #include "toolkit/audio/sound_bank.h"
-#include "toolkit/damageable/register_toolkit_damageable.h"
 #include "toolkit/fx/register_fx.h"
 #include "toolkit/pooling/pools_manager.h"
 #include "toolkit/pooling/register_pooling.h"
@@ -45,8 +43,6 @@ StandaloneLevel::StandaloneLevel(const std::string& coreDefPath) {
   Ambiance::RegisterAmbianceContent();
   // The sections hold the race's scoring targets and finish line.
   RegisterRaceYields();
-  Ovix::Damageable::RegisterToolkitDamageable();
-  Ovix::Damageable::RegisterAmbianceDamageable();
   RegisterYieldsArt();
   Ovix::MoxaToolkit::RegisterFxTypes();
   Ovix::MoxaToolkit::RegisterAudioTypes();
