@@ -58,6 +58,7 @@
 #include "ui/hud/register_ui_hud.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/menus/register_ui_menus.h"
+#include "ui/merge/register_ui_merge.h"
 #include "ui/root/register_ui_root.h"
 #include "ui/root/ui_root_controller.h"
 #include "ui/widgets/register_ui_widgets.h"
@@ -118,6 +119,7 @@ void RegisterGameTypes() {
   Ovix::Damageable::RegisterToolkitDamageable();
   Ovix::Damageable::RegisterAmbianceDamageable();
   Ovix::Damageable::RegisterUIDamageable();
+  RegisterUIMerge();
 }
 
 void LoadGameContent(eng::World& world) {
