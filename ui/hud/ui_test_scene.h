@@ -37,6 +37,7 @@
 #include "ui/hud/register_ui_hud.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/menus/register_ui_menus.h"
+#include "ui/merge/register_ui_merge.h"
 #include "ui/root/register_ui_root.h"
 #include "ui/root/ui_root_controller.h"
 #include "ui/widgets/register_ui_widgets.h"
@@ -88,6 +89,7 @@ inline void RegisterAll() {
   RegisterUIWidgetsStars();
   RegisterUIMenus();
   RegisterUIHud();
+  RegisterUIMerge();             // the main menu's bonus ring button and the ring
   Ambiance::RegisterAmbiance();  // the main menu's themes row
 }
 

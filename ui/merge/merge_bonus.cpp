@@ -138,11 +138,11 @@ void MergeBonusButton::Start() {
     for (eng::Transform* t = transform().parent(); t && !reward; t = t->parent())
       reward.Reset(t->gameObject().GetComponentInChildren<MergeBonusReward>(true));
   }
-  if (auto* b = GetComponent<eng::Button>()) b->onClick += eng::Bind(this, &MergeBonusButton::OnClick);
+  if (eng::Button* b = button.get()) b->onClick += eng::Bind(this, &MergeBonusButton::OnClick);
 }
 
 void MergeBonusButton::OnDestroy() {
-  if (auto* b = GetComponent<eng::Button>()) b->onClick -= eng::Bind(this, &MergeBonusButton::OnClick);
+  if (eng::Button* b = button.get()) b->onClick -= eng::Bind(this, &MergeBonusButton::OnClick);
 }
 
 void MergeBonusButton::Update() {

@@ -89,13 +89,15 @@ class MergeBonusReward : public UIMenu {
 class MergeBonusButton : public eng::Behaviour {
  public:
   eng::ObjectRef<MergeBonusReward> reward;  // none: the one in the interface
-  eng::ObjectRef<eng::GameObject> visual;   // shown while a ring waits
+  eng::ObjectRef<eng::Button> button;       // opens the ring
+  eng::ObjectRef<eng::GameObject> visual;   // shown while a ring waits (not this object)
   eng::ObjectRef<TextWrapper> countText;    // how many wait, when more than one
 
   template <class V>
   void Reflect(V& v) {
     eng::Behaviour::Reflect(v);
     v("reward", reward);
+    v("button", button);
     v("visual", visual);
     v("countText", countText);
   }
