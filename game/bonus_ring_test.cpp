@@ -38,7 +38,7 @@ TEST(BonusRing, ThreeWinsEarnARingThatTheMainMenuOffersAndThatPaysItsMergedItems
   int wins = 0, cleared = 0;
   scene.app->onLevelCleared.Add(ring, [&] { ++cleared; });
   int64_t coinsAtOpen = -1, paidByRing = -1;
-  bool buttonSeen = false, ringSeen = false, ended = false;
+  bool buttonSeen = false, ringSeen = false, ended = false, closedOnce = false, reopened = false;
   ring->merger->onEndMergeSession.Add(ring, [&] {
     ended = true;
     paidByRing = ring->paidThisRing();
@@ -54,6 +54,17 @@ TEST(BonusRing, ThreeWinsEarnARingThatTheMainMenuOffersAndThatPaysItsMergedItems
     } else {
       buttonSeen |= button->visual->activeInHierarchy();
       if (coinsAtOpen < 0 && ring->gameObject().activeInHierarchy()) coinsAtOpen = inv.GetCurrencies();
+      // Once the collect is under way, a screen switch closes the ring over it: the main menu
+      // offers the same ring again, and the bot reopens it.
+      if (!closedOnce && ring->screen->collecting()) {
+        closedOnce = true;
+        ring->Hide();
+        world.Tick(1.0f / 60.0f);
+        EXPECT_TRUE(ring->Unfinished());
+        world.Tick(1.0f / 60.0f);
+        EXPECT_TRUE(button->visual->activeInHierarchy());
+      }
+      reopened |= closedOnce && ring->gameObject().activeInHierarchy();
       ringSeen |= ring->gameObject().activeInHierarchy() && ring->screen->CurrentItems().size() == 8;
     }
   }
@@ -62,6 +73,7 @@ TEST(BonusRing, ThreeWinsEarnARingThatTheMainMenuOffersAndThatPaysItsMergedItems
   EXPECT_TRUE(buttonSeen) << "the main menu showed the bonus button";
   EXPECT_TRUE(ringSeen) << "the ring opened with its eight items";
   ASSERT_TRUE(ended);
+  EXPECT_TRUE(reopened);
   // 4 coins X1 and a coin X3 end as X9 and X3 (10 a unit), 3 stars X1 as X3 and X1 (25 a unit).
   EXPECT_EQ(paidByRing, 9 * 10 + 3 * 10 + 3 * 25 + 1 * 25);
   EXPECT_EQ(inv.GetCurrencies(), coinsAtOpen + paidByRing) << "paid once, nothing else moved";

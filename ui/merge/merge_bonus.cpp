@@ -79,7 +79,16 @@ void MergeBonusReward::OnWin() {
   Save();
 }
 
+bool MergeBonusReward::Unfinished() const {
+  const UIItemsMerge* s = screen.get();
+  return s && s->HasSession() && !gameObject().activeInHierarchy();
+}
+
 bool MergeBonusReward::StartBonus() {
+  if (Unfinished()) {
+    Show();  // its collect goes on where it stopped
+    return true;
+  }
   ItemMerger* m = merger.get();
   if (PendingBonuses() <= 0 || !m || !m->CanStartNewSession()) return false;
   SetCount(kReadyId, PendingBonuses() - 1);
@@ -147,7 +156,7 @@ void MergeBonusButton::OnDestroy() {
 
 void MergeBonusButton::Update() {
   MergeBonusReward* r = reward.get();
-  const int64_t n = r ? r->PendingBonuses() : 0;
+  const int64_t n = r ? r->PendingBonuses() + (r->Unfinished() ? 1 : 0) : 0;
   if (n == shown_) return;
   shown_ = n;
   if (eng::GameObject* v = visual.get()) v->SetActive(n > 0);

@@ -61,8 +61,11 @@ class MergeBonusReward : public UIMenu {
   static const SavedDataTUType kReadyId;
 
   int64_t PendingBonuses() const;
+  // A ring left before it was collected (its screen was closed over it): offered again, as it
+  // was, until collected.
+  bool Unfinished() const;
   int64_t WinsTowardsNext() const;
-  // Opens a ring when one is earned and none runs; false otherwise.
+  // Opens the unfinished ring, else a new one when one is earned; false when there is none.
   bool StartBonus();
   int64_t paidThisRing() const { return paid_; }
 

@@ -64,6 +64,7 @@ class UIItemsMerge : public eng::Behaviour, public IMergeController {
 
   // IMergeController
   MergeSession* CurrentMergeSession() override { return session_.get(); }
+  bool HasSession() const { return session_ != nullptr; }
   bool CanStartNewSession() override { return !session_; }
   void StartMergeSession(std::shared_ptr<MergeSession> session) override;
   void AddItem(std::shared_ptr<MergeableItemData> item) override;
