@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ambiance/ambiance_content.h"
+#include "ambiance/damageable/register_ambiance_damageable.h"
 #include "ambiance/register_ambiance.h"
 #include "app/controller/app_controller.h"
 #include "app/controller/register_app_controller.h"
@@ -41,6 +42,7 @@
 #include "toolkit/audio/register_audio.h"
 #include "toolkit/audio/sound_bank.h"
 #include "toolkit/camera_rig/register_camera_rig.h"
+#include "toolkit/damageable/register_toolkit_damageable.h"
 #include "toolkit/fx/register_fx.h"
 #include "toolkit/localization/register_localization.h"
 #include "toolkit/pooling/register_pooling.h"
@@ -54,11 +56,13 @@
 #include "track/piste_mesh/register_track_piste_mesh.h"
 #include "track/sections/register_track_sections.h"
 #include "track/sections/track_art.h"
+#include "ui/damageable/register_ui_damageable.h"
 #include "ui/hud/register_ui_hud.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/idle/register_ui_idle.h"
 #include "ui/idle/ui_idle_reward_popup.h"
 #include "ui/menus/register_ui_menus.h"
+#include "ui/merge/register_ui_merge.h"
 #include "ui/root/register_ui_root.h"
 #include "ui/root/ui_root_controller.h"
 #include "ui/tuto/register_ui_tuto.h"
@@ -123,6 +127,10 @@ void RegisterGameTypes() {
   RegisterFocusPause();
   RegisterGameMusic();
   RegisterCameraPoseKeeper();
+  Ovix::Damageable::RegisterToolkitDamageable();
+  Ovix::Damageable::RegisterAmbianceDamageable();
+  Ovix::Damageable::RegisterUIDamageable();
+  RegisterUIMerge();
 }
 
 void LoadGameContent(eng::World& world) {

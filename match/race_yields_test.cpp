@@ -1,6 +1,7 @@
 // What a race yields, on the shipped content: coins, scoring targets, stars, the finish gate.
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -31,6 +32,7 @@
 #include "race/yields/score_controller.h"
 #include "rider/movement/register_rider_movement.h"
 #include "rider/skin/player_skin_def.h"
+#include "toolkit/damageable/damageable.h"
 #include "track/curves/bezier.h"
 #include "track/level_builder/level_builder_multiple_sections.h"
 #include "track/level_builder/piste_centre_line.h"
@@ -93,9 +95,14 @@ class ShippedRace : public ::testing::Test {
   }
 
   // Carries the rider along the line; a skilled rider also leaves it for every target in
-  // reach (a jump to a banner, a steer through a gate or into a balloon). The coins on the line
-  // pay as the rider passes through them. Stops when the race ends.
+  // reach (a jump to a banner, a steer through a gate or into a balloon), as many times as the
+  // target needs. The coins on the line pay as the rider passes through them. Stops when the
+  // race ends.
   void Ride(bool skilled) {
+    Ride([skilled](SampleTarget*) { return skilled ? 4 : 0; });
+  }
+  // `touches` says how many times to touch a target in reach (once each, while it stands).
+  void Ride(const std::function<int(SampleTarget*)>& touches) {
     Player* p = core->CurrentPlayer();
     p->onWinCurrency.Add(p, [this](int32_t amount) {
       ++coins;
@@ -106,16 +113,21 @@ class ShippedRace : public ::testing::Test {
       world.Tick(1.0f / 60.0f);
       p->playerMovement->GetPositionZ();
     };
+    std::set<SampleTarget*> touched;
     for (const eng::Vector3& point : RacingLine()) {
       if (!core->GameStateMachine.CurrentState() || !In(core->GS_STARTED)) return;
       at(point + eng::Vector3(0, 0.6f, 0));
-      if (!skilled) continue;
-      for (SampleTarget* t : Targets())
-        if (t->gameObject().activeInHierarchy() && glm::distance(t->transform().position(), point) < 10.0f) {
+      for (SampleTarget* t : Targets()) {
+        if (!t->gameObject().activeInHierarchy() || glm::distance(t->transform().position(), point) >= 10.0f ||
+            touched.count(t))
+          continue;
+        touched.insert(t);
+        for (int n = touches(t); n > 0 && t->gameObject().activeInHierarchy(); --n) {
           at(t->transform().TransformPoint(
               eng::Vector3(0, t->gameObject().name().find("gate") != std::string::npos ? 1.2f : 0.0f, 0)));
           at(point + eng::Vector3(0, 0.6f, 0));
         }
+      }
     }
   }
   bool In(const GameStateType& s) const { return core->GameStateMachine.CurrentState() == &s; }
@@ -166,6 +178,72 @@ TEST_F(ShippedRace, TheRacingLineScoresNothingAndASkilledRideTakesThreeStars) {
   EXPECT_EQ(core->scoreController->Score(), stars->maxScore);
   EXPECT_EQ(stars->GetStarsCount(core->scoreController->Score()), 3);
   EXPECT_EQ(core->currenciesController.CurrenciesWon(), 2 * coins);
+  EXPECT_EQ(log.Count(eng::LogType::Error), 0);
+}
+
+TEST_F(ShippedRace, TwoTouchTargetsScoreHalfThenBreakAndComeBackWholeOnAReplay) {
+  core->Prewarmup();
+  core->Warmup(0, 0);
+  core->Go();
+  // Every target with two hit points: the first in reach is touched twice, every other once.
+  // The gates have one and break at the first touch.
+  SampleTarget* twice = nullptr;
+  std::vector<SampleTarget*> once, boosted;
+  int64_t expected = 0;
+  Ride([&](SampleTarget* t) {
+    const Ovix::Damageable::Damageable* d = t->damageable.get();
+    PlayerMovement* m = core->CurrentPlayer()->playerMovement.get();
+    if (!d) return 0;
+    if (d->InitHp() == 2 && twice && boosted.empty()) m->TakeBoost();  // one boosted touch at least
+    if (m->inBoost() || m->isDiving()) {                               // a boosted touch deals two: it breaks at once
+      boosted.push_back(t);
+      expected += t->points();
+      return 1;
+    }
+    if (d->InitHp() == 1) {
+      expected += t->points();
+      return 1;
+    }
+    EXPECT_EQ(d->InitHp(), 2) << t->gameObject().name();
+    if (!twice) {
+      twice = t;
+      expected += t->points();
+      return 2;
+    }
+    once.push_back(t);
+    expected += t->points() / 2;
+    return 1;
+  });
+  ASSERT_TRUE(In(core->GS_WON));
+  ASSERT_TRUE(twice);
+  ASSERT_FALSE(once.empty());
+  EXPECT_TRUE(twice->broken());
+  for (SampleTarget* t : once) {
+    EXPECT_FALSE(t->broken()) << t->gameObject().name();
+    EXPECT_TRUE(t->gameObject().activeSelf());
+  }
+  for (SampleTarget* t : boosted) EXPECT_TRUE(t->broken()) << t->gameObject().name();
+  EXPECT_FALSE(boosted.empty());
+  EXPECT_EQ(core->scoreController->Score(), expected);
+  EXPECT_LT(core->scoreController->Score(), core->starsManager->maxScore);
+
+  // The replay brings every target back whole as the rider comes near, and the two touches
+  // break it again.
+  core->Prewarmup();
+  core->Warmup(0, 100);
+  core->Go();
+  int seen = 0;
+  Ride([&](SampleTarget* t) {
+    ++seen;
+    EXPECT_FALSE(t->broken()) << t->gameObject().name();
+    if (t->damageable) {
+      EXPECT_TRUE(t->damageable->AtMax()) << t->gameObject().name();
+    }
+    return t == twice ? 2 : 0;
+  });
+  EXPECT_EQ(seen, static_cast<int>(Targets().size()));
+  EXPECT_TRUE(twice->broken());
+  EXPECT_EQ(core->scoreController->Score(), twice->points());
   EXPECT_EQ(log.Count(eng::LogType::Error), 0);
 }
 

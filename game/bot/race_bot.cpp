@@ -24,6 +24,7 @@
 #include "race/characters/player.h"
 #include "race/yields/score_controller.h"
 #include "rider/movement/player_movement.h"
+#include "ui/merge/merge_bonus.h"
 #include "ui/root/ui_root_controller.h"
 
 namespace {
@@ -192,6 +193,7 @@ void RaceBot::OnMenu() {
     if (onRaceReport) onRaceReport(current_);
     framesInScreen_ = 0;
   }
+  if (OnBonusRing()) return;
   ++framesInScreen_;
   if (framesInScreen_ == kSettleFrames / 2 && buyUpgrades) {
     const int64_t before = Coins(app.get());
@@ -207,6 +209,31 @@ void RaceBot::OnMenu() {
     Tap(FindButton(uiRoot->mainMenu.get()));
     if (tapping_) BeginRace();
   }
+}
+
+bool RaceBot::OnBonusRing() {
+  using namespace Ovix::MoxaToolkit::UI;
+  if (!bonusSearched_ && uiRoot) {
+    bonusSearched_ = true;
+    bonusRing_.Reset(uiRoot->gameObject().GetComponentInChildren<MergeBonusReward>(true));
+    bonusButton_.Reset(uiRoot->gameObject().GetComponentInChildren<MergeBonusButton>(true));
+  }
+  MergeBonusReward* ring = bonusRing_.get();
+  if (ring && ring->gameObject().activeInHierarchy()) {
+    // Open: collect it all (merged first), as a player in a hurry would.
+    if (++framesInRing_ == kSettleFrames) Tap(ring->collectButton.get());
+    framesInScreen_ = 0;
+    return true;
+  }
+  framesInRing_ = 0;
+  MergeBonusButton* b = bonusButton_.get();
+  eng::GameObject* shown = b ? b->visual.get() : nullptr;
+  if (framesInScreen_ == kSettleFrames - 1 && shown && shown->activeInHierarchy()) {
+    Tap(b->button.get());
+    framesInScreen_ = 0;
+    return true;
+  }
+  return false;
 }
 
 void RaceBot::BuyUpgrades() {

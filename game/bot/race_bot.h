@@ -27,6 +27,11 @@ class Button;
 // the piste the rider's height, heading, speed and fuel and the ground ahead, probed by ray
 // casts (PisteSight). Between races it collects the distance coins on the end screen and buys
 // the cheapest upgrades it can afford through the upgrade controller before pressing play.
+namespace Ovix::MoxaToolkit::UI {
+class MergeBonusReward;
+class MergeBonusButton;
+}  // namespace Ovix::MoxaToolkit::UI
+
 class RaceBot : public eng::Behaviour {
  public:
   static constexpr int kSettleFrames = 20;  // frames a screen is shown before the bot taps it
@@ -60,6 +65,9 @@ class RaceBot : public eng::Behaviour {
   };
 
   void OnMenu();
+  // An earned bonus ring is opened from the main menu and collected; true while it takes the
+  // bot's taps.
+  bool OnBonusRing();
   void BeginRace();
   void WatchRider(PlayerMovement& m);
   void OnEnded();
@@ -78,6 +86,10 @@ class RaceBot : public eng::Behaviour {
   int framesInScreen_ = 0;
   int framesInPopup_ = 0;
   int64_t spentInMenu_ = 0;
+  int framesInRing_ = 0;
+  bool bonusSearched_ = false;
+  eng::ObjectRef<Ovix::MoxaToolkit::UI::MergeBonusReward> bonusRing_;
+  eng::ObjectRef<Ovix::MoxaToolkit::UI::MergeBonusButton> bonusButton_;
   bool tapping_ = false;
   bool started_ = false;  // the race was seen running
   RaceReport current_;

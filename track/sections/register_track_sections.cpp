@@ -3,6 +3,8 @@
 #include "engine/core/component_type.h"
 #include "engine/physics/layer_mask_io.h"
 #include "engine/serial/register_component.h"
+#include "toolkit/positions/register_toolkit_positions.h"
+#include "track/positions/spawn_at_position.h"
 #include "track/sections/check_optionals_helper.h"
 #include "track/sections/optional_element.h"
 #include "track/sections/piste_anchor.h"
@@ -27,4 +29,7 @@ void RegisterTrackSections() {
   eng::RegisterComponent<PisteAnchor>();
   eng::RegisterComponent<TrackObjectSlot>();
   eng::RegisterComponent<TutoLevelObj>();
+  // Section templates place shaped content.
+  Ovix::Positions::RegisterToolkitPositions();
+  Ovix::Positions::RegisterTrackPositions();
 }

@@ -8,6 +8,7 @@
 #include "engine/physics/raycast_hit.h"
 #include "toolkit/pooling/pools_manager.h"
 #include "toolkit/random/random_pool_utils.h"
+#include "track/positions/spawn_at_position.h"
 #include "track/sections/ground_probe.h"
 #include "track/sections/optional_element.h"
 #include "track/sections/piste_anchor.h"
@@ -41,6 +42,17 @@ void ForEachHook(const std::vector<eng::ObjectRef<eng::Component>>& list, Fn fn)
     if (eng::Component* c = ref.get()) fn(*dynamic_cast<Hook*>(c));
 }
 
+int32_t ShapedContentSeed(const SeededRandom& random, const eng::Vector3& at) {
+  const SeededRandom::State& st = random.state();
+  uint32_t h = 2166136261u;
+  auto mix = [&h](uint32_t v) { h = (h ^ v) * 16777619u; };
+  mix(static_cast<uint32_t>(st.seedArray[static_cast<size_t>(st.inext) % st.seedArray.size()]));
+  mix(static_cast<uint32_t>(st.inext));
+  mix(static_cast<uint32_t>(st.inextp));
+  for (float c : {at.x, at.y, at.z}) mix(static_cast<uint32_t>(static_cast<int32_t>(std::lround(c * 100.0f))));
+  return static_cast<int32_t>(h & 0x7fffffff);
+}
+
 }  // namespace
 
 std::vector<eng::CombineInstance> Section::Setup(const ::CoreDef& /*def*/, SeededRandom& random) {
@@ -48,6 +60,13 @@ std::vector<eng::CombineInstance> Section::Setup(const ::CoreDef& /*def*/, Seede
   for (auto* anchor : GetComponentsInChildren<PisteAnchor>(true)) anchor->Apply();
   spawnPos_ = GetComponentsInChildren<::SpawnPos>();
   seededRandom_ = &random;
+  // Shaped content (decor, coin lines, target rings) before the collectibles are listed, so
+  // that what it places is shown, hidden and reset with the rest. Its draws come from a
+  // generator seeded from the level's state and the section's place, without advancing the
+  // level's: a seed still rebuilds the same level, and adding shaped content to a section does
+  // not change what the rest of the level draws.
+  SeededRandom shaped(ShapedContentSeed(random, transform().position()));
+  Ovix::Positions::SpawnOnSetup::Setup(transform(), shaped);
   if (eng::Transform* c = collectible.get()) c->gameObject().SetActive(false);
   CollectHooks<ISectionCollectible>(collectible.get(), collectibles_);
   CollectHooks<ISectionObstacle>(collectible.get(), authoredObstacles_);

@@ -37,6 +37,7 @@
 #include "ui/hud/register_ui_hud.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/menus/register_ui_menus.h"
+#include "ui/merge/register_ui_merge.h"
 #include "ui/root/register_ui_root.h"
 #include "ui/root/ui_root_controller.h"
 #include "ui/tuto_overlay/register_ui_tuto_overlay.h"
@@ -90,6 +91,7 @@ inline void RegisterAll() {
   RegisterUIMenus();
   RegisterUIHud();
   RegisterUITutoOverlay();       // the interface carries the tutorial overlay
+  RegisterUIMerge();             // the main menu's bonus ring button and the ring
   Ambiance::RegisterAmbiance();  // the main menu's themes row
 }
 

@@ -1,0 +1,5 @@
+#pragma once
+
+namespace Ovix::Damageable {
+void RegisterToolkitDamageable();
+}
