@@ -39,6 +39,7 @@
 #include "toolkit/audio/register_audio.h"
 #include "toolkit/audio/sound_bank.h"
 #include "toolkit/camera_rig/register_camera_rig.h"
+#include "toolkit/debug_logs/register_debug_logs.h"
 #include "toolkit/fx/register_fx.h"
 #include "toolkit/localization/register_localization.h"
 #include "toolkit/pooling/register_pooling.h"
@@ -52,6 +53,7 @@
 #include "track/piste_mesh/register_track_piste_mesh.h"
 #include "track/sections/register_track_sections.h"
 #include "track/sections/track_art.h"
+#include "ui/debug_panel/register_ui_debug_panel.h"
 #include "ui/hud/register_ui_hud.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/menus/register_ui_menus.h"
@@ -109,6 +111,8 @@ void RegisterGameTypes() {
   RegisterUIWidgetsStars();
   RegisterUIHud();
   RegisterUIMenus();
+  Ovix::MoxaToolkit::RegisterDebugLogs();
+  RegisterUIDebugPanel();
   RegisterFocusPause();
   RegisterGameMusic();
   RegisterCameraPoseKeeper();
