@@ -23,6 +23,10 @@ TEST(CommandLine, ParsesEveryFlag) {
   ASSERT_TRUE(u) << err;
   EXPECT_TRUE(u->uncapped);
   EXPECT_FALSE(u->fps);
+  auto s = CommandLine::Parse({"--sandbox", "--seed", "4"}, err);
+  ASSERT_TRUE(s) << err;
+  EXPECT_TRUE(s->sandbox);
+  EXPECT_FALSE(u->sandbox);
 }
 
 TEST(CommandLine, RejectsBadInputWithAReason) {
@@ -51,6 +55,9 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
       {{"--fps", "0"}, "frame rate from 1 to 1000"},
       {{"--fps", "2000"}, "frame rate from 1 to 1000"},
       {{"--uncapped", "--fps", "30"}, "--uncapped and --fps exclude each other"},
+      {{"--sandbox", "--demo"}, "--sandbox has no match: drop --demo"},
+      {{"--sandbox", "--level", "2"}, "drop --level"},
+      {{"--races", "2", "--sandbox"}, "drop --autoplay/--races"},
   };
   for (auto& c : cases) {
     std::string err;
