@@ -138,9 +138,19 @@ std::vector<Vector3> TerrainChunk::Generate(const TerrainChunkParams& p) {
 
   if (auto* filter = GetComponent<eng::MeshFilter>()) filter->sharedMesh.Reset(&mesh);
   if (auto* col = GetComponent<eng::MeshCollider>()) {
+    // The collider takes the grid alone: the skirts are a drop-off to look at, and a rider who
+    // goes over the edge should fall, not ride down a wall. It also keeps the shape's build
+    // (most of a chunk's cost) within a frame.
+    if (!collisionMesh_) collisionMesh_ = std::make_unique<eng::Mesh>(gameObject().name() + " terrain collision");
+    collisionMesh_->vertices.assign(vertices_.begin(), vertices_.begin() + static_cast<std::ptrdiff_t>(gridVertices_));
+    collisionMesh_->SetTriangles(
+        std::vector<uint32_t>(triangles_.begin(), triangles_.begin() + static_cast<std::ptrdiff_t>(gridTriangles_ * 3)),
+        0);
+    collisionMesh_->RecalculateBounds();
+    collisionMesh_->MarkChanged();
     // Cleared first so the collision shape is rebuilt for the rewritten mesh.
     col->set_sharedMesh(nullptr);
-    col->set_sharedMesh(&mesh);
+    col->set_sharedMesh(collisionMesh_.get());
   }
   chunkVertices_ = vertices_;
   chunkCenter_ = transform().TransformPoint(mesh.bounds().center);

@@ -35,8 +35,8 @@ struct TerrainChunkParams {
 
 // One square of the endless terrain: a regular grid descending along +Z with a constant slope
 // and a wave, whose first row continues the previous chunk's last row, with skirts that curve
-// outwards and drop to bottomY. The object also carries a MeshFilter and a MeshCollider, which
-// get the chunk's mesh.
+// outwards and drop to bottomY. The object also carries a MeshFilter, which gets the chunk's mesh,
+// and a MeshCollider, which gets its grid.
 class TerrainChunk : public eng::Behaviour {
  public:
   eng::Color goodColor{0.35f, 0.85f, 0.45f, 1};
@@ -67,6 +67,8 @@ class TerrainChunk : public eng::Behaviour {
   const std::vector<eng::Vector3>& chunkVertices() const { return chunkVertices_; }
   const eng::Vector3& chunkCenter() const { return chunkCenter_; }
   eng::Mesh* mesh() const { return mesh_.get(); }
+  // What the collider holds: the grid without its skirts.
+  eng::Mesh* collisionMesh() const { return collisionMesh_.get(); }
   // Grid vertices and triangles of the last build (before the skirts).
   size_t gridVertexCount() const { return gridVertices_; }
   size_t gridTriangleCount() const { return gridTriangles_; }
@@ -81,6 +83,7 @@ class TerrainChunk : public eng::Behaviour {
                       float falloff, float bottom, int32_t segments, const eng::Color& borderColor);
 
   std::unique_ptr<eng::Mesh> mesh_;
+  std::unique_ptr<eng::Mesh> collisionMesh_;
   // Build lists, kept between builds of a pooled chunk.
   std::vector<eng::Vector3> vertices_;
   std::vector<uint32_t> triangles_;

@@ -53,7 +53,10 @@ TEST_F(TerrainFixture, AFirstChunkDescendsWithItsSlopeAndWaveAndHasItsGridAndSid
   EXPECT_FLOAT_EQ(end.back().x, 50.0f);
   // The mesh is the object's to draw and to ride on.
   EXPECT_EQ(chunk->GetComponent<eng::MeshFilter>()->sharedMesh.get(), &mesh);
-  EXPECT_EQ(chunk->GetComponent<eng::MeshCollider>()->sharedMesh(), &mesh);
+  const eng::Mesh* collision = chunk->GetComponent<eng::MeshCollider>()->sharedMesh();
+  ASSERT_EQ(collision, chunk->collisionMesh());
+  EXPECT_EQ(collision->vertices.size(), size_t((R + 1) * (R + 1))) << "the grid without its skirts";
+  EXPECT_EQ(collision->triangleCount(), size_t(2 * R * R));
   EXPECT_EQ(chunk->chunkVertices().size(), mesh.vertices.size());
   EXPECT_NEAR(chunk->chunkCenter().z, 25.0f, 1e-3f);
 }
