@@ -226,6 +226,25 @@ TEST_F(DebugPanelTest, NestedFunctionListsBecomeRowsAndSubPanels) {
   EXPECT_EQ(lists.children().size(), before + 1) << "closing destroys the sub-panel";
 }
 
+TEST_F(DebugPanelTest, TheCohortPickerListsNoCohortAndSetsTheChoice) {
+  Unlock();
+  int changes = 0;
+  scene.app->onCohortChanged.Add([&changes] { ++changes; });
+  eng::Transform& lists = panel->dynamicDebugListsContainer->transform();
+  panel->cohortsButton->Press();
+  ASSERT_FALSE(lists.children().empty());
+  auto* picker = lists.children().back()->GetComponent<UIDebugDynamicList>();
+  ASSERT_NE(picker, nullptr);
+  // The scene's SDK door reports no A/B test: the picker holds the "none" entry and the rule.
+  const auto rows = Rows(picker->container->transform());
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows.front(), std::vector<std::string>{"NO COHORT"});
+  EXPECT_EQ(rows[1], std::vector<std::string>{"========================"});
+  picker->container->transform().children()[0]->transform().children()[0]->GetComponent<eng::Button>()->Press();
+  EXPECT_EQ(changes, 1);
+  EXPECT_NE(panel->infos->text().find("A/B Cohort : "), std::string::npos);
+}
+
 TEST_F(DebugPanelTest, TheSeedFieldRebuildsTheLevelFromTheSeedTyped) {
   Unlock();
   const int32_t first = scene.core->currentSeed;
