@@ -137,6 +137,7 @@ void SandboxRider::Update() {
   }
   if (!p || lostAt_ >= 0.0f) return;
   if (endlessFuel) p->playerMovement->set_currentFuel(static_cast<float>(p->playerMovement->GetMaxFuel()));
+  p->playerMovement->GetPositionZ();  // the distance run, as the race screen reads it each frame
   // The first touch, as the race's input controller passes it.
   const bool hasTouch = eng::Input::touchCount() > 0;
   const eng::Touch touch = hasTouch ? eng::Input::GetTouch(0) : eng::Touch{};
