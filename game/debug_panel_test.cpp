@@ -9,6 +9,8 @@
 #include "app/controller/app_controller.h"
 #include "engine/core/core.h"
 #include "engine/core/instantiate.h"
+#include "engine/input/input_script.h"
+#include "engine/input/input_system.h"
 #include "engine/platform/screen.h"
 #include "engine/serial/resources.h"
 #include "engine/testing/temp_dir.h"
@@ -33,10 +35,12 @@ struct DebugPanelTest : ::testing::Test {
   UIDebugToggle* toggle = nullptr;
   UIDebug* panel = nullptr;
   UIDebugSeed* seed = nullptr;
+  eng::InputSystem* input = nullptr;
 
   void SetUp() override {
     RegisterGameTypes();
     world = std::make_unique<eng::World>(eng::WorldConfig{.dataDir = dir.str(), .headless = true, .seed = 5});
+    input = &world->GetOrAddSystem<eng::InputSystem>();
     eng::Screen::SetResolution(1080, 1920);
     LoadGameContent(*world);
     std::string why;
@@ -224,6 +228,24 @@ TEST_F(DebugPanelTest, NestedFunctionListsBecomeRowsAndSubPanels) {
   nested->closeButton->Press();
   Tick(1);
   EXPECT_EQ(lists.children().size(), before + 1) << "closing destroys the sub-panel";
+}
+
+TEST_F(DebugPanelTest, TheFunctionsKeysWorkOnlyOnceThePanelIsUnlocked) {
+  auto press = [this](eng::KeyCode key) {
+    eng::InputScript script;
+    script.KeyDown(0, key).KeyUp(1, key);
+    input->PlayScript(script);
+    Tick(3);
+  };
+  press(eng::KeyCode::U);
+  EXPECT_EQ(scene.app->GetPlayerLevel(), 0) << "locked: the keys are a player's";
+  Unlock();
+  press(eng::KeyCode::U);  // "LEVEL U P"
+  EXPECT_EQ(scene.app->GetPlayerLevel(), 1);
+  // Typing into a field is not a shortcut.
+  seed->inputSeed->ActivateInputField();
+  press(eng::KeyCode::U);
+  EXPECT_EQ(scene.app->GetPlayerLevel(), 1);
 }
 
 TEST_F(DebugPanelTest, TheCohortPickerListsNoCohortAndSetsTheChoice) {
