@@ -117,7 +117,8 @@ void SandboxRider::Spawn(float z) {
   lostAt_ = -1.0f;
   downValid_ = false;
   // The debug GUI's inspector shows the rider's tuning fields, editable while it rides.
-  eng::DebugGui::Of(eng::World::Get()).inspector().Select(copy);
+  if (eng::World* w = world())
+    if (auto* gui = w->GetSystem<eng::DebugGui>()) gui->inspector().Select(copy);
 }
 
 void SandboxRider::OnLost() {
@@ -165,11 +166,16 @@ void SandboxRider::Respawn() {
 }
 
 void SandboxRider::OnEnable() {
-  panel_ = eng::DebugGui::Of(eng::World::Get()).AddPanel("Sandbox", [this] { DrawPanel(); });
+  eng::World* w = world();
+  if (!w || panel_ != 0 || !gameObject().IsInLiveScene()) return;
+  panel_ = eng::DebugGui::Of(*w).AddPanel("Sandbox", [this] { DrawPanel(); });
 }
 
 void SandboxRider::OnDisable() {
-  if (eng::World* w = eng::World::Current(); w && panel_) eng::DebugGui::Of(*w).RemovePanel(panel_);
+  eng::World* w = world();
+  // Never makes the GUI again while the world goes away.
+  if (panel_ != 0 && w)
+    if (auto* gui = w->GetSystem<eng::DebugGui>()) gui->RemovePanel(panel_);
   panel_ = 0;
 }
 

@@ -37,6 +37,8 @@ void TerrainManager::Spawn() {
   eng::GameObject* copy =
       PoolsManager::InstantiatePrefab(prefab, parent, eng::Vector3(0, 0, lastChunkZ_), eng::Quaternion(1, 0, 0, 0));
   if (!copy) return;
+  // In world space, whatever the parent's placement.
+  copy->transform().SetPositionAndRotation(eng::Vector3(0, 0, lastChunkZ_), eng::Quaternion(1, 0, 0, 0));
   copy->SetActive(true);
   auto* chunk = copy->GetComponent<TerrainChunk>();
   TerrainChunkParams p;
