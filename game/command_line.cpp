@@ -28,6 +28,8 @@ const char* CommandLine::Usage() {
          "  --stats             at exit, print one JSON line to stderr: frames, fps, frame-time\n"
          "                      median and p99 (ms), heap allocations per frame\n"
          "  --demo              the engine demo scene instead of the game\n"
+         "  --sandbox           the riding sandbox: the rider on an endless slope with the debug\n"
+         "                      GUI open (F1), to try tuning values live\n"
          "  --help              this text\n"
          "  --preview --level N --seed S --out PREFIX\n"
          "                      writes PREFIX.png (top view and profile of level N, from 1) and\n"
@@ -53,6 +55,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       c.autoplay = true;
     else if (a == "--demo")
       c.demo = true;
+    else if (a == "--sandbox")
+      c.sandbox = true;
     else if (a == "--uncapped")
       c.uncapped = true;
     else if (a == "--stats")
@@ -140,6 +144,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
   }
   if (c.headless && !c.screenshot.empty()) {
     error = "--screenshot needs a window: drop --headless";
+    return std::nullopt;
+  }
+  if (c.sandbox && (c.demo || c.autoplay || c.level)) {
+    error = std::string("--sandbox has no match: drop ") + (c.demo    ? "--demo"
+                                                            : c.level ? "--level"
+                                                                      : "--autoplay/--races");
     return std::nullopt;
   }
   if (c.uncapped && c.fps) {

@@ -15,6 +15,7 @@ struct CommandLine {
   bool headless = false;
   bool autoplay = false;
   bool demo = false;
+  bool sandbox = false;  // the riding sandbox: the rider on an endless slope, debug GUI open
   bool help = false;
   bool uncapped = false;
   bool stats = false;  // print frame and allocation figures at exit

@@ -27,6 +27,10 @@ TEST(CommandLine, ParsesEveryFlag) {
   ASSERT_TRUE(wide) << err;
   EXPECT_EQ(wide->windowWidth, 1280);
   EXPECT_EQ(wide->windowHeight, 720);
+  auto s = CommandLine::Parse({"--sandbox", "--seed", "4"}, err);
+  ASSERT_TRUE(s) << err;
+  EXPECT_TRUE(s->sandbox);
+  EXPECT_FALSE(u->sandbox);
 }
 
 TEST(CommandLine, RejectsBadInputWithAReason) {
@@ -58,6 +62,9 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
       {{"--window", "1280"}, "size WxH from 64x64"},
       {{"--window", "10x720"}, "size WxH from 64x64"},
       {{"--window", "1280x-720"}, "size WxH"},
+      {{"--sandbox", "--demo"}, "--sandbox has no match: drop --demo"},
+      {{"--sandbox", "--level", "2"}, "drop --level"},
+      {{"--races", "2", "--sandbox"}, "drop --autoplay/--races"},
   };
   for (auto& c : cases) {
     std::string err;

@@ -12,6 +12,7 @@
 #include "engine/core/atomic_file.h"
 #include "engine/core/core.h"
 #include "engine/core/instance_lock.h"
+#include "engine/debuggui/debug_gui.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_components.h"
 #include "engine/platform/frame_pacer.h"
@@ -66,6 +67,22 @@ bool BuildGame(World& world, InputSystem& input, const CommandLine& cl, RaceBot*
   }
   if (!cl.autoplay) return true;
   bot = AddAutoplayBot(input, scene);
+  return true;
+}
+
+// The riding sandbox: the game's content, the sandbox scene, and the debug GUI open with the
+// rider's panel and its fields. False when the scene cannot be built (the reason is on stderr).
+bool BuildSandbox(World& world, const CommandLine& cl, StartupTrace& trace) {
+  LoadGameContent(world);
+  trace.Mark("content");
+  std::string why;
+  if (!LoadSandboxScene(why)) {
+    std::fprintf(stderr, "downslide: cannot start the sandbox: %s\n", why.c_str());
+    return false;
+  }
+  trace.Mark("scene");
+  GameObject::Create("FocusPause")->AddComponent<FocusPause>();
+  if (!cl.headless) DebugGui::Of(world).SetVisible(true);
   return true;
 }
 
@@ -133,6 +150,11 @@ int RunGame(const CommandLine& cl) {
     AddDemoPhysics(world);
     BuildDemoUI(world);
     if (!cl.headless) AddDemoPanel(world, true);
+  } else if (cl.sandbox) {
+    if (!BuildSandbox(world, cl, trace)) {
+      world.NotifyQuit();
+      return 1;
+    }
   } else if (!BuildGame(world, input, cl, bot, trace)) {
     world.NotifyQuit();
     return 1;

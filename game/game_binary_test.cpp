@@ -119,6 +119,15 @@ TEST(GameBinary, HeadlessFramesExitZeroAndABadFlagExitsTwo) {
   EXPECT_EQ(Launch("--fps 0"), 2);
 }
 
+TEST(GameBinary, TheSandboxRunsHeadlessAndWindowed) {
+  eng::testing::TempDir tmp;
+  EXPECT_EQ(Launch("--sandbox --headless --frames 300 --data-dir " + tmp.str()), 0);
+  const std::string png = tmp.str() + "/sandbox.png";
+  ASSERT_EQ(Launch("--sandbox --frames 120 --screenshot " + png + " --data-dir " + tmp.str()), 0);
+  EXPECT_GT(std::filesystem::file_size(png), 10000u);
+  EXPECT_EQ(Launch("--sandbox --demo"), 2);
+}
+
 TEST(GameBinary, RendersTheDemoAndWritesAScreenshot) {
   // CTest runs this with SDL's offscreen video driver: a real GL context, no display.
   eng::testing::TempDir tmp;

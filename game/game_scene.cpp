@@ -24,6 +24,7 @@
 #include "game/camera_pose_keeper.h"
 #include "game/focus_pause.h"
 #include "game/game_music.h"
+#include "game/sandbox_rider.h"
 #include "match/core_controller.h"
 #include "match/register_match.h"
 #include "profile/saved_data/register_profile_saved_data.h"
@@ -43,6 +44,7 @@
 #include "toolkit/audio/sound_bank.h"
 #include "toolkit/camera_rig/register_camera_rig.h"
 #include "toolkit/damageable/register_toolkit_damageable.h"
+#include "toolkit/debug_logs/register_debug_logs.h"
 #include "toolkit/fx/register_fx.h"
 #include "toolkit/localization/register_localization.h"
 #include "toolkit/pooling/register_pooling.h"
@@ -56,7 +58,9 @@
 #include "track/piste_mesh/register_track_piste_mesh.h"
 #include "track/sections/register_track_sections.h"
 #include "track/sections/track_art.h"
+#include "track/terrain/register_track_terrain.h"
 #include "ui/damageable/register_ui_damageable.h"
+#include "ui/debug_panel/register_ui_debug_panel.h"
 #include "ui/hud/register_ui_hud.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/idle/register_ui_idle.h"
@@ -131,6 +135,10 @@ void RegisterGameTypes() {
   Ovix::Damageable::RegisterAmbianceDamageable();
   Ovix::Damageable::RegisterUIDamageable();
   RegisterUIMerge();
+  Ovix::MoxaToolkit::RegisterDebugLogs();
+  RegisterUIDebugPanel();
+  RegisterTrackTerrain();
+  RegisterSandboxRider();
 }
 
 void LoadGameContent(eng::World& world) {
@@ -171,6 +179,18 @@ GameScene LoadGameScene(const std::string& path, std::string& why) {
     if (auto* hud = s.uiRoot->GetComponent<UIHud>()) hud->Setup(s.app);
   }
   return s;
+}
+
+bool LoadSandboxScene(std::string& why) {
+  if (eng::LoadSceneFile("scenes/sandbox") == 0) {
+    why = "the scene content/scenes/sandbox.json could not be built";
+    return false;
+  }
+  if (!FindInScene<SandboxRider>()) {
+    why = "the scene content/scenes/sandbox.json has no SandboxRider";
+    return false;
+  }
+  return true;
 }
 
 RaceBot* AddAutoplayBot(eng::InputSystem& input, const GameScene& scene) {

@@ -34,6 +34,10 @@ struct GameScene {
 // message names it in `why`.
 GameScene LoadGameScene(const std::string& path, std::string& why);
 
+// Loads content/scenes/sandbox.json, the riding sandbox, into the live scene; false with the
+// reason in `why` when it cannot be built.
+bool LoadSandboxScene(std::string& why);
+
 // The autoplay bot over a loaded scene: it drives the scene's controllers and plays through a
 // finger of its own fed to input, as a player's touches would be.
 RaceBot* AddAutoplayBot(eng::InputSystem& input, const GameScene& scene);

@@ -112,6 +112,8 @@ void CoreController::Warmup(int64_t levelIdx, int64_t bestScore) {
   const bool same = levelIdx == currentLevelIdx_;
   isNewLevel = !same;
   if (!levelBuilder || levelBuilder->sectionInstances.empty()) isNewLevel = true;
+  if (rebuildOnNextWarmup || seedForNextWarmup) isNewLevel = true;
+  rebuildOnNextWarmup = false;
   if (!same && levelBuilder) levelBuilder->PrepareNewLevel();
   const LevelDef* level = def->GetLevel(levelIdx);
   if (!level) return;  // GetLevel logged why
@@ -120,7 +122,11 @@ void CoreController::Warmup(int64_t levelIdx, int64_t bestScore) {
   bestScore_ = bestScore;
 
   const ProgressionDef* prog = def->GetProgression();
-  if (level->useSeedForce) {
+  if (seedForNextWarmup) {
+    currentSeed = *seedForNextWarmup;
+    seedForNextWarmup.reset();
+    eng::Debug::Log("[Section] Use debug seed: " + std::to_string(currentSeed), this);
+  } else if (level->useSeedForce) {
     currentSeed = level->seedForce;
     eng::Debug::Log("[Section] Use seed force: " + std::to_string(currentSeed), this);
   } else if (same && prog && prog->replaySameLevelsAfterGameOver) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,10 @@ class CoreController : public CoreBehaviour {
   Ovix::MoxaToolkit::FSM::FiniteStateMachine<GameStateType> GameStateMachine;
   GameStateType GS_PREWARMUP, GS_WARMUP, GS_STARTED, GS_SECTION_ENDING, GS_SECTION_TRANSTION, GS_WON, GS_GAME_OVER;
   bool isNewLevel = true;
+  // Debug requests for the next warm-up only: build the level again even when it is the same
+  // one (a forced section list, another seed), and use this seed instead of drawing one.
+  bool rebuildOnNextWarmup = false;
+  std::optional<int32_t> seedForNextWarmup;
 
   eng::Transform* curDynamicCont() const { return dynamicCont.get(); }
   int64_t CurrentLevelIdx() const { return currentLevelIdx_; }

@@ -1,9 +1,12 @@
 // The application controller's entries of the debug panel.
+#include "ambiance/ambiance_controller.h"
 #include "app/controller/app_controller.h"
 #include "defs/core_def.h"
 #include "engine/core/prefs.h"
 #include "match/core_controller.h"
 #include "profile/saved_data/saved_data_inventory.h"
+#include "toolkit/debug_logs/logs_display.h"
+#include "track/level_builder/level_builder_multiple_sections.h"
 
 namespace {
 
@@ -20,7 +23,6 @@ DebugFunction SubMenu(std::string name, std::vector<DebugFunction> entries, bool
   return DebugFunction{.functions = std::move(entries), .name = std::move(name), .bgColor = color, .newLine = newLine};
 }
 
-constexpr const char* kShowLogsKey = "_OVIX.Debug.ShowLogs";
 const Color kYellow(1, 0.92156863f, 0.015686275f, 1);
 
 }  // namespace
@@ -69,8 +71,11 @@ const std::vector<DebugFunction>& AppController::debugFunctions() {
   list.push_back(SubMenu("Select Ambiance", GetAmbianceDebugs(), false, Color(1, 0.46078432f, 0.007843138f, 1)));
   list.push_back(SubMenu("Select Skin", GetSkinDebugs(), false, Color(1, 1, 1, 1)));
   list.push_back(Entry(
-      "Show Logs", [] { eng::Prefs::SetInt(kShowLogsKey, eng::Prefs::GetInt(kShowLogsKey) ? 0 : 1); }, KeyCode::None,
-      true, kYellow));
+      "Show Logs",
+      [this] {
+        if (auto* logs = dynamic_cast<Ovix::MoxaToolkit::LogsDisplay*>(logsDisplay.get())) logs->ToggleUI();
+      },
+      KeyCode::None, true, kYellow));
   // The SDK in use shows no full-screen ad of its own, so there is never one to close.
   list.push_back(Entry(
       "Close Ad (<color=\"blue\">esc</color>)", [] {}, KeyCode::Escape));
@@ -79,25 +84,58 @@ const std::vector<DebugFunction>& AppController::debugFunctions() {
 }
 
 std::vector<DebugFunction> AppController::GetLevelDebugs() {
-  // Forcing sections arrives with the level builder's forced list; until then each entry
-  // re-prepares the level.
+  // The builder's forced list takes effect when the level is built, so each entry also asks
+  // the next warm-up to build it again rather than replay the level already built.
+  auto force = [this](eng::ObjectRef<eng::GameObject> section) {
+    CoreController* core = coreGame.get();
+    if (LevelBuilderMultipleSections* builder = core ? core->levelBuilder.get() : nullptr) {
+      builder->debugForcedLevel.clear();
+      if (section) builder->debugForcedLevel.push_back(section);
+      core->rebuildOnNextWarmup = true;
+    }
+    needQuit = true;
+  };
   std::vector<DebugFunction> out;
   out.push_back(Entry(
-      "DEFAULT LEVELS", [this] { needQuit = true; }, KeyCode::None, true));
+      "DEFAULT LEVELS", [force] { force({}); }, KeyCode::None, true));
   const CoreController* core = coreGame.get();
   const CoreDef* def = core ? core->def.get() : nullptr;
   if (const ProgressionDef* prog = def ? def->GetProgression() : nullptr) {
-    for (const auto& section : prog->sections)
-      if (section)
-        out.push_back(Entry(
-            section->name(), [this] { needQuit = true; }, KeyCode::None, true));
+    for (const auto& section : prog->sections) {
+      if (!section) continue;
+      eng::ObjectRef<eng::GameObject> ref = section;
+      out.push_back(Entry(
+          section->name(), [force, ref] { force(ref); }, KeyCode::None, true));
+    }
   }
   return out;
 }
 
 std::vector<DebugFunction> AppController::GetAmbianceDebugs() {
-  return {Entry(
-      "DEFAULT Ambiance", [this] { needQuit = true; }, KeyCode::None, true)};
+  using Ambiance::AmbianceController;
+  std::vector<DebugFunction> out;
+  out.push_back(Entry(
+      "DEFAULT Ambiance",
+      [this] {
+        if (AmbianceController* a = AmbianceController::Instance()) a->ForceAmbiance(nullptr);
+        needQuit = true;
+      },
+      KeyCode::None, true));
+  const AmbianceController* controller = AmbianceController::Instance();
+  if (const Ambiance::AmbiancesDef* defs = controller ? controller->ambiancesDef.get() : nullptr) {
+    for (const auto& amb : defs->GetAmbiancesList()) {
+      if (!amb) continue;
+      eng::ObjectRef<Ambiance::AmbianceDef> ref = amb;
+      out.push_back(Entry(
+          amb->name(),
+          [this, ref] {
+            if (AmbianceController* a = AmbianceController::Instance()) a->ForceAmbiance(ref.get());
+            needQuit = true;
+          },
+          KeyCode::None, true));
+    }
+  }
+  return out;
 }
 
 std::vector<DebugFunction> AppController::GetSkinDebugs() {

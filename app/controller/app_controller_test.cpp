@@ -34,6 +34,7 @@
 #include "race/yields/score_controller.h"
 #include "rider/movement/player_movement.h"
 #include "rider/skin/player_skin_def.h"
+#include "toolkit/debug_logs/logs_display.h"
 #include "toolkit/pooling/pooled_object.h"
 #include "toolkit/pooling/pools_manager.h"
 #include "toolkit/vibration/vibration_manager.h"
@@ -440,8 +441,27 @@ TEST_F(AppControllerTest, TheDebugListHasItsLabelsKeysAndColours) {
   list[7].function();  // restart: at the next frame, in the race
   g.world->Tick(1.0f / 60.0f);
   EXPECT_TRUE(g.In(g.core->GS_STARTED));
+  // "Show Logs" opens and closes the log viewer's panel.
+  auto* logsObject = eng::GameObject::Create("Logs");
+  auto* logsView = eng::GameObject::Create("View", &logsObject->transform());
+  logsObject->SetActive(false);
+  auto* logs = logsObject->AddComponent<Ovix::MoxaToolkit::LogsDisplay>();
+  logs->ui = logsView;
+  logsObject->SetActive(true);
+  g.app->logsDisplay = logs;
+  ASSERT_FALSE(logsView->activeSelf());
   list[12].function();
-  EXPECT_EQ(eng::Prefs::GetInt("_OVIX.Debug.ShowLogs"), 1);
+  EXPECT_TRUE(logsView->activeSelf());
+  list[12].function();
+  EXPECT_FALSE(logsView->activeSelf());
+
+  // A forced section is built at the next frame even though the level stays the same.
+  list[9].functions[1].function();
+  EXPECT_EQ(g.core->levelBuilder->debugForcedLevel.size(), 1u);
+  g.world->Tick(1.0f / 60.0f);
+  g.world->Tick(1.0f / 60.0f);
+  // Only a generation consumes the list: a replay of the level built would have kept it.
+  EXPECT_TRUE(g.core->levelBuilder->debugForcedLevel.empty());
 }
 
 TEST_F(AppControllerTest, SettingsDriveTheMixerAndTheVibrationAndAreSaved) {
