@@ -25,6 +25,11 @@ struct CommandLine {
   std::optional<int64_t> level;
   std::optional<int> fps;        // frame cap asked for; also paces headless runs
   std::optional<int64_t> races;  // races the bot plays before the game quits
+  // --size: the window in pixels (headless: the screen the interface lays out for). Without it a
+  // window is 540x960 and a headless screen 1080x1920.
+  static constexpr int kMinWindowSide = 64;
+  static constexpr int kMaxWindowSide = 8192;
+  std::optional<int> width, height;
 
   // Parses argv; on a bad flag returns nullopt and sets error to a one-line reason.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

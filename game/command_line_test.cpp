@@ -8,7 +8,7 @@
 TEST(CommandLine, ParsesEveryFlag) {
   std::string err;
   auto c = CommandLine::Parse({"--headless", "--data-dir", "/tmp/x", "--seed", "-5", "--level", "3", "--frames", "10",
-                               "--autoplay", "--fps", "30"},
+                               "--autoplay", "--fps", "30", "--size", "1920x1080"},
                               err);
   ASSERT_TRUE(c) << err;
   EXPECT_TRUE(c->headless);
@@ -18,6 +18,8 @@ TEST(CommandLine, ParsesEveryFlag) {
   EXPECT_EQ(*c->level, 3);
   EXPECT_EQ(*c->frames, 10);
   EXPECT_EQ(*c->fps, 30);
+  EXPECT_EQ(*c->width, 1920);
+  EXPECT_EQ(*c->height, 1080);
   EXPECT_FALSE(c->uncapped);
   auto u = CommandLine::Parse({"--uncapped"}, err);
   ASSERT_TRUE(u) << err;
@@ -50,6 +52,10 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
       {{"--screenshot", "a.png", "--headless"}, "--screenshot needs a window"},
       {{"--fps", "0"}, "frame rate from 1 to 1000"},
       {{"--fps", "2000"}, "frame rate from 1 to 1000"},
+      {{"--size", "1280"}, "--size expects WIDTHxHEIGHT, each from 64 to 8192"},
+      {{"--size", "1280x"}, "--size expects WIDTHxHEIGHT"},
+      {{"--size", "32x720"}, "--size expects WIDTHxHEIGHT"},
+      {{"--size", "1280x9000"}, "--size expects WIDTHxHEIGHT"},
       {{"--uncapped", "--fps", "30"}, "--uncapped and --fps exclude each other"},
   };
   for (auto& c : cases) {

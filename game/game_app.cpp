@@ -113,8 +113,8 @@ int RunGame(const CommandLine& cl) {
 
   if (!cl.headless) {
     RenderConfig rc;
-    rc.width = 540;
-    rc.height = 960;
+    rc.width = cl.width.value_or(540);
+    rc.height = cl.height.value_or(960);
     rc.title = "Downslide";
     if (!RenderSystem::Create(world, rc)) {
       std::fprintf(stderr, "downslide: cannot open a window (no display?). Run with --headless to play without one.\n");
@@ -123,7 +123,7 @@ int RunGame(const CommandLine& cl) {
     GameObject::Create("WindowShortcuts")->AddComponent<WindowShortcuts>();
     trace.Mark("window");
   } else {
-    Screen::SetResolution(1080, 1920);
+    Screen::SetResolution(cl.width.value_or(1080), cl.height.value_or(1920));
   }
   Prefs::SetInt("launchCount", Prefs::GetInt("launchCount") + 1);
 
