@@ -24,6 +24,8 @@ const char* CommandLine::Usage() {
          "                      go as fast as they can unless given --fps, and step 1/N s frames)\n"
          "  --uncapped          no frame cap with a window (vsync may still pace it), to measure\n"
          "  --screenshot FILE   write the last frame to FILE (PNG; needs a window)\n"
+         "  --screen NAME       show the interface screen NAME on its own once the menu is up\n"
+         "                      (MainMenu, Race, GameOver, Victory, Settings, ...), to look at it\n"
          "  --size WxH          window size in pixels, each side 64 to 8192 (default 540x960)\n"
          "  --stats             at exit, print one JSON line to stderr: frames, fps, frame-time\n"
          "                      median and p99 (ms), heap allocations per frame\n"
@@ -112,6 +114,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       }
       c.races = n;
       c.autoplay = true;
+    } else if (a == "--screen") {
+      auto v = value("--screen");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--screen needs a screen name, got an empty one";
+        return std::nullopt;
+      }
+      c.screen = *v;
     } else if (a == "--size") {
       auto v = value("--size");
       if (!v) return std::nullopt;

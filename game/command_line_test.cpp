@@ -8,7 +8,7 @@
 TEST(CommandLine, ParsesEveryFlag) {
   std::string err;
   auto c = CommandLine::Parse({"--headless", "--data-dir", "/tmp/x", "--seed", "-5", "--level", "3", "--frames", "10",
-                               "--autoplay", "--fps", "30", "--size", "1920x1080"},
+                               "--autoplay", "--fps", "30", "--size", "1920x1080", "--screen", "Settings"},
                               err);
   ASSERT_TRUE(c) << err;
   EXPECT_TRUE(c->headless);
@@ -20,6 +20,7 @@ TEST(CommandLine, ParsesEveryFlag) {
   EXPECT_EQ(*c->fps, 30);
   EXPECT_EQ(*c->width, 1920);
   EXPECT_EQ(*c->height, 1080);
+  EXPECT_EQ(c->screen, "Settings");
   EXPECT_FALSE(c->uncapped);
   auto u = CommandLine::Parse({"--uncapped"}, err);
   ASSERT_TRUE(u) << err;
@@ -52,6 +53,7 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
       {{"--screenshot", "a.png", "--headless"}, "--screenshot needs a window"},
       {{"--fps", "0"}, "frame rate from 1 to 1000"},
       {{"--fps", "2000"}, "frame rate from 1 to 1000"},
+      {{"--screen", ""}, "--screen needs a screen name"},
       {{"--size", "1280"}, "--size expects WIDTHxHEIGHT, each from 64 to 8192"},
       {{"--size", "1280x"}, "--size expects WIDTHxHEIGHT"},
       {{"--size", "32x720"}, "--size expects WIDTHxHEIGHT"},

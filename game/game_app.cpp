@@ -34,6 +34,7 @@
 #include "game/focus_pause.h"
 #include "game/frame_stats.h"
 #include "game/game_scene.h"
+#include "game/screen_showcase.h"
 #include "game/window_shortcuts.h"
 #include "match/core_controller.h"
 #include "profile/upgrades/upgradable_controller.h"
@@ -59,6 +60,11 @@ bool BuildGame(World& world, InputSystem& input, const CommandLine& cl, RaceBot*
     return false;
   }
   GameObject::Create("FocusPause")->AddComponent<FocusPause>();
+  if (!cl.screen.empty()) {
+    auto* showcase = GameObject::Create("ScreenShowcase")->AddComponent<ScreenShowcase>();
+    showcase->root = scene.uiRoot;
+    showcase->screen = cl.screen;
+  }
   if (cl.level) {
     // The scene's first frame prepares the level reached; another one is asked for after it.
     world.Tick(1.0f / 60.0f);
