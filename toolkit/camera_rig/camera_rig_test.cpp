@@ -95,6 +95,46 @@ TEST_F(RigTest, HighestLivePriorityIsShownWithAnEasedBlend) {
   EXPECT_NEAR(CamPos().z, -10, 1e-4);
 }
 
+// From in front of the target to behind it: a straight blend passes over the target at a
+// fraction of the distance; around the target, the distance never drops below the nearer
+// camera's and the path rises by the lift at its middle, still facing the target.
+TEST_F(RigTest, BlendingAroundTheTargetKeepsItsDistanceAndRisesOverIt) {
+  VirtualCamera* menu = Vcam("Menu", 20);
+  menu->followOffset = eng::Vector3(4, 2, 4);
+  VirtualCamera* race = Vcam("Race", 10);
+  race->followOffset = eng::Vector3(0, 5, -10);
+  brain->blendTime = 1.0f;
+  brain->blendAroundTarget = true;
+  brain->blendLift = 3.0f;
+  Frames(2);
+  menu->gameObject().SetActive(false);
+  float nearest = 1e9f, highest = -1e9f;
+  for (int i = 0; i < 61; ++i) {
+    Frames(1);
+    const eng::Vector3 p = CamPos();
+    nearest = std::min(nearest, glm::length(p));
+    highest = std::max(highest, p.y);
+    const eng::Vector3 fwd = camGo->transform().rotation() * eng::Vector3(0, 0, 1);
+    EXPECT_GT(glm::dot(fwd, -glm::normalize(p)), 0.9f) << "frame " << i << " looks away from the target";
+  }
+  EXPECT_GE(nearest, glm::length(eng::Vector3(4, 2, 4)) - 0.05f);
+  EXPECT_GT(highest, 5 + 2.0f);
+  EXPECT_FALSE(brain->IsBlending());
+  EXPECT_NEAR(glm::length(CamPos() - eng::Vector3(0, 5, -10)), 0, 1e-3f);
+
+  // The straight blend, for comparison, cuts the corner a third closer to the target.
+  brain->blendAroundTarget = false;
+  menu->gameObject().SetActive(true);
+  Frames(70);
+  menu->gameObject().SetActive(false);
+  nearest = 1e9f;
+  for (int i = 0; i < 60; ++i) {
+    Frames(1);
+    nearest = std::min(nearest, glm::length(CamPos()));
+  }
+  EXPECT_LT(nearest, 4.5f);
+}
+
 TEST_F(RigTest, NoiseIsStillAtZeroAndBoundedAndSmoothOtherwise) {
   VirtualCamera* v = Vcam("Race", 10);
   Frames(3);

@@ -104,19 +104,21 @@ void RegisterTrackArt() {
   }
   Add("water", MeshKit::Plane(6000.0f, 6000.0f, 2, 2, c.water));
   {
-    // Finish arch: two posts and a chequered banner, 12 wide.
+    // Finish arch: two posts and a chequered banner, 12 wide. The banner hangs above the race
+    // camera's path (5 to 6 over the rider, 10 behind), so the view passes under it.
     std::vector<std::pair<std::unique_ptr<Mesh>, Matrix4x4>> p;
-    for (float x : {-6.5f, 6.5f}) p.emplace_back(MeshKit::Box({0.5f, 6.0f, 0.5f}, c.dark), At({x, 3.0f, 0}));
+    for (float x : {-6.5f, 6.5f}) p.emplace_back(MeshKit::Box({0.5f, 9.6f, 0.5f}, c.dark), At({x, 4.8f, 0}));
     for (int i = 0; i < 13; ++i)
       for (int row = 0; row < 2; ++row)
         p.emplace_back(MeshKit::Box({1.0f, 0.6f, 0.3f}, (i + row) % 2 ? c.dark : c.white),
-                       At({-6.0f + static_cast<float>(i), 5.4f + 0.6f * static_cast<float>(row), 0}));
+                       At({-6.0f + static_cast<float>(i), 8.4f + 0.6f * static_cast<float>(row), 0}));
     Add("finish_arch", Fuse("finish_arch", std::move(p)));
   }
   {
     std::vector<std::pair<std::unique_ptr<Mesh>, Matrix4x4>> p;
-    for (float x : {-6.5f, 6.5f}) p.emplace_back(MeshKit::Box({0.5f, 5.0f, 0.5f}, c.red), At({x, 2.5f, 0}));
-    p.emplace_back(MeshKit::Box({13.5f, 0.8f, 0.3f}, c.red), At({0, 4.8f, 0}));
+    // Start gate: its banner above the race camera's path too.
+    for (float x : {-6.5f, 6.5f}) p.emplace_back(MeshKit::Box({0.5f, 8.6f, 0.5f}, c.red), At({x, 4.3f, 0}));
+    p.emplace_back(MeshKit::Box({13.5f, 0.8f, 0.3f}, c.red), At({0, 8.2f, 0}));
     Add("start_gate", Fuse("start_gate", std::move(p)));
   }
   // Track objects' stand-in looks, until the track objects bring their own.
