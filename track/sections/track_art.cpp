@@ -69,6 +69,15 @@ void RegisterTrackArt() {
   AddMaterial("piste", "Lit", Color(1, 1, 1, 1));
   AddMaterial("border", "Lit", Color(0.78f, 0.8f, 0.84f, 1));
   AddMaterial("water", "Lit", Color(1, 1, 1, 1));
+  {
+    // Coins shine mostly by their own gold and only a quarter by the theme's light, so they read
+    // the same gold under a noon sun and a night sky.
+    auto m = std::make_unique<eng::Material>("Lit", "pickup_glow");
+    m->set_color(Color(0.25f, 0.25f, 0.25f, 1));
+    m->EnableKeyword("_EMISSION");
+    m->SetColor("_EmissionColor", Color(0.72f, 0.56f, 0.12f, 1));
+    eng::Resources::Add("art/materials/pickup_glow", std::move(m));
+  }
 
   {
     std::vector<std::pair<std::unique_ptr<Mesh>, Matrix4x4>> p;
