@@ -125,7 +125,7 @@ TEST_P(TextFit, EveryScreenOfTheInterfaceShowsEveryTextWholeAndApart) {
 
 constexpr Language kLanguages[] = {
     {eng::SystemLanguage::English, "en"}, {eng::SystemLanguage::French, "fr"}, {eng::SystemLanguage::German, "de"}};
-constexpr Window kWindows[] = {{540, 960}, {720, 1600}, {1280, 720}, {1920, 1080}, {3840, 2160}};
+constexpr Window kWindows[] = {{540, 960}, {720, 1600}, {1280, 720}, {1920, 1080}, {2160, 3840}, {3840, 2160}};
 
 std::vector<FitCase> AllCases() {
   std::vector<FitCase> out;

@@ -31,7 +31,7 @@ shoot() {
   rm -rf "$data"
 }
 export -f shoot
-printf '%s\n' "${jobs[@]}" | xargs -P 3 -I{} bash -c 'shoot "$1" "$2"' _ {} "$out"
+printf '%s\n' "${jobs[@]}" | xargs -P 2 -I{} bash -c 'shoot "$1" "$2"' _ {} "$out"
 for lang in "${languages[@]}"; do
   files=()
   for screen in "${screens[@]}"; do

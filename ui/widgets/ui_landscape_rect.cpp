@@ -9,6 +9,7 @@ namespace Ovix::MoxaToolkit::UI {
 
 void UILandscapeRect::Awake() {
   eng::RectTransform* rt = gameObject().GetComponent<eng::RectTransform>();
+  rect_ = rt;
   if (!rt) return;
   portrait_ = {rt->anchorMin,          rt->anchorMax, rt->pivot,
                rt->anchoredPosition(), rt->sizeDelta, transform().localScale()};
@@ -20,10 +21,14 @@ void UILandscapeRect::OnEnable() { Follow(); }
 void UILandscapeRect::Update() { Follow(); }
 
 void UILandscapeRect::Follow() {
-  eng::World* w = world();
-  eng::RectTransform* rt = gameObject().GetComponent<eng::RectTransform>();
-  if (!w || !rt || !captured_) return;
-  const eng::Vector2 screen = eng::CanvasSystem::Of(*w).screenSize();
+  eng::RectTransform* rt = rect_;
+  if (!rt || !captured_) return;
+  if (!canvases_) {
+    eng::World* w = world();
+    if (!w) return;
+    canvases_ = &eng::CanvasSystem::Of(*w);
+  }
+  const eng::Vector2 screen = canvases_->screenSize();
   const int wanted = screen.x > screen.y ? 1 : 0;
   if (wanted == applied_) return;
   applied_ = wanted;

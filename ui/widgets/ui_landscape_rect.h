@@ -4,6 +4,11 @@
 #include "engine/core/component.h"
 #include "engine/math/types.h"
 
+namespace eng {
+class CanvasSystem;
+class RectTransform;
+}  // namespace eng
+
 namespace Ovix::MoxaToolkit::UI {
 
 // The place of a rect in a landscape window. While the screen is wider than tall, each value
@@ -38,6 +43,8 @@ class UILandscapeRect : public eng::Behaviour {
   };
   void Follow();
   Place portrait_{};
+  eng::RectTransform* rect_ = nullptr;     // on this object: lives as long as this component
+  eng::CanvasSystem* canvases_ = nullptr;  // the world's, found once
   bool captured_ = false;
   int applied_ = -1;  // 0 portrait, 1 landscape, -1 not yet
 };
