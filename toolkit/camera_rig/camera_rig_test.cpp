@@ -4,9 +4,14 @@
 
 #include "engine/core/core.h"
 #include "engine/math/quaternion.h"
+#include "engine/mesh/mesh_kit.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/testing/alloc_counter.h"
 #include "toolkit/camera_rig/camera_brain.h"
+#include "toolkit/camera_rig/clear_sight_line.h"
 #include "toolkit/camera_rig/perlin_noise.h"
 #include "toolkit/camera_rig/virtual_camera.h"
 
@@ -133,6 +138,51 @@ TEST_F(RigTest, BlendingAroundTheTargetKeepsItsDistanceAndRisesOverIt) {
     nearest = std::min(nearest, glm::length(CamPos()));
   }
   EXPECT_LT(nearest, 4.5f);
+}
+
+// A post on the line from the camera to the rider, a banner the camera passes by, the ground
+// under both and a wheel of the rider's: the first two go off while in the way and come back
+// once the camera has moved on; the ground and the rider stay.
+TEST_F(RigTest, TheSightLineSwitchesOffWhatStandsInTheWayAndBackOnOnceClear) {
+  std::unique_ptr<eng::Mesh> cube = eng::MeshKit::Box();
+  auto box = [&cube](const char* name, eng::Vector3 at, eng::Vector3 size, eng::Transform* parent = nullptr) {
+    eng::GameObject* go = eng::GameObject::Create(name, parent);
+    go->transform().set_position(at);
+    go->transform().set_localScale(size);
+    go->AddComponent<eng::MeshFilter>()->sharedMesh.Reset(cube.get());
+    return go->AddComponent<eng::MeshRenderer>();
+  };
+  VirtualCamera* race = Vcam("Race", 10);
+  race->followOffset = eng::Vector3(0, 5, -10);
+  race->binding = FollowBinding::World;
+  auto* clear = camGo->AddComponent<ClearSightLine>();
+  clear->keepLayers = eng::LayerMask(1 << 8);
+  eng::MeshRenderer* post = box("Post", {0, 2.5f, -5}, {0.5f, 5, 0.5f});
+  eng::MeshRenderer* banner = box("Banner", {3.5f, 5, -10}, {2, 1, 0.3f});
+  eng::MeshRenderer* ground = box("Ground", {0, -0.5f, 0}, {40, 1, 200});
+  ground->gameObject().set_layer(8);
+  eng::MeshRenderer* wheel = box("Wheel", {0.8f, 0.3f, -0.5f}, {0.4f, 0.6f, 0.6f}, &target->transform());
+  Frames(2);
+  EXPECT_FALSE(post->enabled()) << "on the line to the rider";
+  EXPECT_FALSE(banner->enabled()) << "beside the camera";
+  EXPECT_TRUE(ground->enabled());
+  EXPECT_TRUE(wheel->enabled());
+  EXPECT_EQ(clear->hiddenCount(), 2u);
+
+  // The rider rides on 30: the camera follows past both; they show again.
+  target->transform().set_position({0, 0, 30});
+  Frames(60);
+  EXPECT_TRUE(post->enabled());
+  EXPECT_TRUE(banner->enabled());
+  EXPECT_EQ(clear->hiddenCount(), 0u);
+
+  // Back in the way, then the component goes: nothing stays switched off.
+  target->transform().set_position({0, 0, 0});
+  Frames(60);
+  EXPECT_FALSE(post->enabled());
+  clear->set_enabled(false);
+  EXPECT_TRUE(post->enabled());
+  EXPECT_TRUE(banner->enabled());
 }
 
 TEST_F(RigTest, NoiseIsStillAtZeroAndBoundedAndSmoothOtherwise) {
