@@ -24,7 +24,9 @@ const char* CommandLine::Usage() {
          "                      go as fast as they can unless given --fps, and step 1/N s frames)\n"
          "  --uncapped          no frame cap with a window (vsync may still pace it), to measure\n"
          "  --screenshot FILE   write the last frame to FILE (PNG; needs a window)\n"
-         "  --window WxH        the window's size in pixels (default 540x960)\n"
+         "  --screen NAME       show the interface screen NAME on its own once the menu is up\n"
+         "                      (MainMenu, Race, GameOver, Victory, Settings, ...), to look at it\n"
+         "  --size WxH          window size in pixels, each side 64 to 8192 (default 540x960)\n"
          "  --stats             at exit, print one JSON line to stderr: frames, fps, frame-time\n"
          "                      median and p99 (ms), heap allocations per frame\n"
          "  --demo              the engine demo scene instead of the game\n"
@@ -116,18 +118,27 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       }
       c.races = n;
       c.autoplay = true;
-    } else if (a == "--window") {
-      auto v = value("--window");
+    } else if (a == "--screen") {
+      auto v = value("--screen");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--screen needs a screen name, got an empty one";
+        return std::nullopt;
+      }
+      c.screen = *v;
+    } else if (a == "--size") {
+      auto v = value("--size");
       if (!v) return std::nullopt;
       const size_t x = v->find('x');
       int w = 0, h = 0;
-      if (x == std::string::npos || !ParseInt(v->substr(0, x), w) || !ParseInt(v->substr(x + 1), h) || w < 64 ||
-          h < 64 || w > 8192 || h > 8192) {
-        error = "--window expects a size WxH from 64x64 to 8192x8192, got \"" + *v + "\"";
+      if (x == std::string::npos || !ParseInt(v->substr(0, x), w) || !ParseInt(v->substr(x + 1), h) ||
+          w < kMinWindowSide || h < kMinWindowSide || w > kMaxWindowSide || h > kMaxWindowSide) {
+        error = "--size expects WIDTHxHEIGHT, each from " + std::to_string(kMinWindowSide) + " to " +
+                std::to_string(kMaxWindowSide) + " pixels, got \"" + *v + "\"";
         return std::nullopt;
       }
-      c.windowWidth = w;
-      c.windowHeight = h;
+      c.width = w;
+      c.height = h;
     } else if (a == "--fps") {
       auto v = value("--fps");
       int n = 0;

@@ -21,14 +21,17 @@ struct CommandLine {
   bool stats = false;  // print frame and allocation figures at exit
   std::string dataDir;
   std::string screenshot;
+  std::string screen;  // an interface screen to show on its own (--screen)
   std::optional<int64_t> frames;
   std::optional<int32_t> seed;
   std::optional<int64_t> level;
   std::optional<int> fps;        // frame cap asked for; also paces headless runs
   std::optional<int64_t> races;  // races the bot plays before the game quits
-  // The window's size in pixels (default 540x960, a phone held upright).
-  int windowWidth = 540;
-  int windowHeight = 960;
+  // --size: the window in pixels (headless: the screen the interface lays out for). Without it a
+  // window is 540x960 and a headless screen 1080x1920.
+  static constexpr int kMinWindowSide = 64;
+  static constexpr int kMaxWindowSide = 8192;
+  std::optional<int> width, height;
 
   // Parses argv; on a bad flag returns nullopt and sets error to a one-line reason.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -8,7 +8,7 @@
 TEST(CommandLine, ParsesEveryFlag) {
   std::string err;
   auto c = CommandLine::Parse({"--headless", "--data-dir", "/tmp/x", "--seed", "-5", "--level", "3", "--frames", "10",
-                               "--autoplay", "--fps", "30"},
+                               "--autoplay", "--fps", "30", "--size", "1920x1080", "--screen", "Settings"},
                               err);
   ASSERT_TRUE(c) << err;
   EXPECT_TRUE(c->headless);
@@ -18,15 +18,18 @@ TEST(CommandLine, ParsesEveryFlag) {
   EXPECT_EQ(*c->level, 3);
   EXPECT_EQ(*c->frames, 10);
   EXPECT_EQ(*c->fps, 30);
+  EXPECT_EQ(*c->width, 1920);
+  EXPECT_EQ(*c->height, 1080);
+  EXPECT_EQ(c->screen, "Settings");
   EXPECT_FALSE(c->uncapped);
   auto u = CommandLine::Parse({"--uncapped"}, err);
   ASSERT_TRUE(u) << err;
   EXPECT_TRUE(u->uncapped);
   EXPECT_FALSE(u->fps);
-  auto wide = CommandLine::Parse({"--window", "1280x720"}, err);
+  auto wide = CommandLine::Parse({"--size", "1280x720"}, err);
   ASSERT_TRUE(wide) << err;
-  EXPECT_EQ(wide->windowWidth, 1280);
-  EXPECT_EQ(wide->windowHeight, 720);
+  EXPECT_EQ(wide->width, 1280);
+  EXPECT_EQ(wide->height, 720);
   auto s = CommandLine::Parse({"--sandbox", "--seed", "4"}, err);
   ASSERT_TRUE(s) << err;
   EXPECT_TRUE(s->sandbox);
@@ -58,10 +61,15 @@ TEST(CommandLine, RejectsBadInputWithAReason) {
       {{"--screenshot", "a.png", "--headless"}, "--screenshot needs a window"},
       {{"--fps", "0"}, "frame rate from 1 to 1000"},
       {{"--fps", "2000"}, "frame rate from 1 to 1000"},
+      {{"--screen", ""}, "--screen needs a screen name"},
+      {{"--size", "1280"}, "--size expects WIDTHxHEIGHT, each from 64 to 8192"},
+      {{"--size", "1280x"}, "--size expects WIDTHxHEIGHT"},
+      {{"--size", "32x720"}, "--size expects WIDTHxHEIGHT"},
+      {{"--size", "1280x9000"}, "--size expects WIDTHxHEIGHT"},
       {{"--uncapped", "--fps", "30"}, "--uncapped and --fps exclude each other"},
-      {{"--window", "1280"}, "size WxH from 64x64"},
-      {{"--window", "10x720"}, "size WxH from 64x64"},
-      {{"--window", "1280x-720"}, "size WxH"},
+      {{"--size", "1280"}, "expects WIDTHxHEIGHT, each from 64 to 8192"},
+      {{"--size", "10x720"}, "expects WIDTHxHEIGHT, each from 64 to 8192"},
+      {{"--size", "1280x-720"}, "expects WIDTHxHEIGHT"},
       {{"--sandbox", "--demo"}, "--sandbox has no match: drop --demo"},
       {{"--sandbox", "--level", "2"}, "drop --level"},
       {{"--races", "2", "--sandbox"}, "drop --autoplay/--races"},

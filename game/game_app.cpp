@@ -35,6 +35,7 @@
 #include "game/focus_pause.h"
 #include "game/frame_stats.h"
 #include "game/game_scene.h"
+#include "game/screen_showcase.h"
 #include "game/window_shortcuts.h"
 #include "match/core_controller.h"
 #include "profile/upgrades/upgradable_controller.h"
@@ -60,6 +61,11 @@ bool BuildGame(World& world, InputSystem& input, const CommandLine& cl, RaceBot*
     return false;
   }
   GameObject::Create("FocusPause")->AddComponent<FocusPause>();
+  if (!cl.screen.empty()) {
+    auto* showcase = GameObject::Create("ScreenShowcase")->AddComponent<ScreenShowcase>();
+    showcase->root = scene.uiRoot;
+    showcase->screen = cl.screen;
+  }
   if (cl.level) {
     // The scene's first frame prepares the level reached; another one is asked for after it.
     world.Tick(1.0f / 60.0f);
@@ -130,8 +136,8 @@ int RunGame(const CommandLine& cl) {
 
   if (!cl.headless) {
     RenderConfig rc;
-    rc.width = cl.windowWidth;
-    rc.height = cl.windowHeight;
+    rc.width = cl.width.value_or(540);
+    rc.height = cl.height.value_or(960);
     rc.title = "Downslide";
     if (!RenderSystem::Create(world, rc)) {
       std::fprintf(stderr, "downslide: cannot open a window (no display?). Run with --headless to play without one.\n");
@@ -140,7 +146,7 @@ int RunGame(const CommandLine& cl) {
     GameObject::Create("WindowShortcuts")->AddComponent<WindowShortcuts>();
     trace.Mark("window");
   } else {
-    Screen::SetResolution(1080, 1920);
+    Screen::SetResolution(cl.width.value_or(1080), cl.height.value_or(1920));
   }
   Prefs::SetInt("launchCount", Prefs::GetInt("launchCount") + 1);
 

@@ -192,6 +192,8 @@ TEST(ThemeScreens, EachThemeShowsItsOwnPisteSkyAndRoadside) {
 TEST(ThemeScreens, TheSectionStripOfTheLongestLevelFitsAndIsCentred) {
   eng::testing::TempDir tmp;
   const std::string png = tmp.str() + "/race.png";
+  // A player past the tutorial, whose overlay would dim the strip measured here.
+  std::ofstream(tmp.str() + "/save.json") << R"({"tutoData":{"started":true,"ended":true}})";
   const std::string cmd = std::string(DS_GAME_BINARY) + " --frames 200 --autoplay --seed 1 --level 14 --screenshot " +
                           png + " --data-dir " + tmp.str() + " >/dev/null 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);

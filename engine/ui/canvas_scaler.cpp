@@ -7,10 +7,12 @@ namespace eng {
 
 float CanvasScaler::ComputeScaleFactor(const Vector2& screen) const {
   if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0.0f ? scaleFactor : 1.0f;
-  if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f)
-    return 1.0f;
-  float rx = screen.x / referenceResolution.x;
-  float ry = screen.y / referenceResolution.y;
+  const bool landscape =
+      screen.x > screen.y && landscapeReferenceResolution.x > 0.0f && landscapeReferenceResolution.y > 0.0f;
+  const Vector2 reference = landscape ? landscapeReferenceResolution : referenceResolution;
+  if (reference.x <= 0.0f || reference.y <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f) return 1.0f;
+  float rx = screen.x / reference.x;
+  float ry = screen.y / reference.y;
   switch (screenMatchMode) {
     case ScreenMatchMode::Expand:
       return std::min(rx, ry);

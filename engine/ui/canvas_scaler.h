@@ -17,6 +17,9 @@ class CanvasScaler : public Behaviour {
   ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
   float scaleFactor = 1.0f;  // for ConstantPixelSize
   Vector2 referenceResolution{1080.0f, 1920.0f};
+  // Used instead of referenceResolution while the screen is wider than tall (zero: never), so a
+  // portrait layout and its landscape arrangement each keep their type size.
+  Vector2 landscapeReferenceResolution{0.0f, 0.0f};
   ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   float matchWidthOrHeight = 0.0f;
 
@@ -26,6 +29,7 @@ class CanvasScaler : public Behaviour {
     v("uiScaleMode", uiScaleMode);
     v("scaleFactor", scaleFactor);
     v("referenceResolution", referenceResolution);
+    v("landscapeReferenceResolution", landscapeReferenceResolution);
     v("screenMatchMode", screenMatchMode);
     v("matchWidthOrHeight", matchWidthOrHeight);
   }

@@ -124,6 +124,7 @@ TEST(CanvasScaler, ScaleFactorMatchesWidthHeightOrBoth) {
     CanvasScaler::ScreenMatchMode mode;
     float match;
     float expected;
+    Vector2 landscapeReference{0.0f, 0.0f};
   };
   using M = CanvasScaler::ScreenMatchMode;
   const Case cases[] = {
@@ -136,6 +137,11 @@ TEST(CanvasScaler, ScaleFactorMatchesWidthHeightOrBoth) {
       {1920, 1080, M::MatchWidthOrHeight, 0.5f, 1.0f},
       {1920, 1080, M::Expand, 0.0f, 0.5625f},
       {1920, 1080, M::Shrink, 0.0f, 16.0f / 9.0f},
+      // A landscape reference takes over only on a screen wider than tall.
+      {1280, 720, M::Expand, 0.0f, 720.0f / 1080.0f, {1920, 1080}},
+      {2560, 1080, M::Expand, 0.0f, 1.0f, {1920, 1080}},
+      {540, 960, M::Expand, 0.0f, 0.5f, {1920, 1080}},
+      {1000, 1000, M::Expand, 0.0f, 1000.0f / 1920.0f, {1920, 1080}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " match " + std::to_string(c.match));
@@ -143,6 +149,7 @@ TEST(CanvasScaler, ScaleFactorMatchesWidthHeightOrBoth) {
     auto* scaler = ui.canvas->gameObject().AddComponent<CanvasScaler>();
     scaler->screenMatchMode = c.mode;
     scaler->matchWidthOrHeight = c.match;
+    scaler->landscapeReferenceResolution = c.landscapeReference;
     ui.Update();
     EXPECT_NEAR(ui.canvas->scaleFactor(), c.expected, 1e-4f);
     // The canvas rect is the screen in reference units; world space stays in pixels.

@@ -1,6 +1,7 @@
 #include "toolkit/camera_rig/camera_brain.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -17,6 +18,28 @@ float EaseInOut(float t) {
 CameraPose Lerp(const CameraPose& a, const CameraPose& b, float t) {
   return {a.position + (b.position - a.position) * t, eng::Quat::Slerp(a.rotation, b.rotation, t),
           a.fieldOfView + (b.fieldOfView - a.fieldOfView) * t};
+}
+
+// Around `pivot`: the direction from it turns along the great circle, the distance eases, the
+// path rises by `lift` at its middle, and the view turns towards the pivot on the way.
+CameraPose Orbit(const CameraPose& a, const CameraPose& b, const eng::Vector3& pivot, float t, float lift) {
+  const eng::Vector3 da = a.position - pivot, db = b.position - pivot;
+  const float ra = glm::length(da), rb = glm::length(db);
+  if (ra < 1e-3f || rb < 1e-3f) return Lerp(a, b, t);
+  const eng::Vector3 ua = da / ra, ub = db / rb, up(0, 1, 0);
+  const float w = std::acos(std::clamp(glm::dot(ua, ub), -1.0f, 1.0f));
+  const float arch = std::sin(3.14159265f * t);
+  eng::Vector3 dir;
+  if (std::sin(w) < 1e-3f)  // the same way, or opposite ways: over the top
+    dir = glm::normalize(ua * (1 - t) + ub * t + up * arch + eng::Vector3(0, 1e-4f, 0));
+  else
+    dir = (ua * std::sin((1 - t) * w) + ub * std::sin(t * w)) / std::sin(w);
+  CameraPose out = Lerp(a, b, t);
+  out.position = pivot + dir * (ra + (rb - ra) * t) + up * (lift * arch);
+  const eng::Vector3 look = pivot - out.position;
+  if (glm::dot(look, look) > 1e-8f)
+    out.rotation = eng::Quat::Slerp(out.rotation, eng::Quat::LookRotation(glm::normalize(look)), arch);
+  return out;
 }
 }  // namespace
 
@@ -62,7 +85,9 @@ void CameraBrain::ManualUpdate(float dt) {
     if (blendElapsed_ >= blendTime) {
       blending_ = false;
     } else {
-      pose = Lerp(start, pose, EaseInOut(blendElapsed_ / blendTime));
+      const float t = EaseInOut(blendElapsed_ / blendTime);
+      const eng::Transform* target = best->lookAt.get();
+      pose = blendAroundTarget && target ? Orbit(start, pose, target->position(), t, blendLift) : Lerp(start, pose, t);
     }
   }
   Apply(pose);
@@ -73,6 +98,7 @@ void CameraBrain::Apply(const CameraPose& pose) {
   hasShown_ = true;
   transform().SetPositionAndRotation(pose.position, pose.rotation);
   if (eng::Camera* cam = Output()) cam->fieldOfView = pose.fieldOfView;
+  onPoseApplied.Invoke();
 }
 
 eng::Camera* CameraBrain::Output() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/reflect_refs.h"
 #include "engine/render/camera.h"
 #include "toolkit/camera_rig/virtual_camera.h"
@@ -13,13 +14,24 @@ class CameraBrain : public eng::Behaviour {
  public:
   float blendTime = 1.0f;                    // seconds of game time; 0 cuts
   eng::ObjectRef<eng::Camera> outputCamera;  // null: the camera on this object
+  // Blend between two cameras that look at the same target around that target instead of in a
+  // straight line: the distance to it eases from one camera's to the other's (a straight line
+  // from a camera in front of the rider to one behind it passes through the rider) and the path
+  // rises by blendLift at its middle, over what stands beside the target.
+  bool blendAroundTarget = false;
+  float blendLift = 0.0f;
 
   template <class V>
   void Reflect(V& v) {
     eng::Behaviour::Reflect(v);
     v("blendTime", blendTime);
     v("outputCamera", outputCamera);
+    v("blendAroundTarget", blendAroundTarget);
+    v("blendLift", blendLift);
   }
+
+  // Raised each frame once the view has its pose (what keeps the view clear runs then).
+  eng::Event<> onPoseApplied;
 
   VirtualCamera* ActiveVirtualCamera() const { return active_.get(); }
   bool IsBlending() const { return blending_; }

@@ -4,9 +4,14 @@
 
 #include "engine/core/core.h"
 #include "engine/math/quaternion.h"
+#include "engine/mesh/mesh_kit.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/testing/alloc_counter.h"
 #include "toolkit/camera_rig/camera_brain.h"
+#include "toolkit/camera_rig/clear_sight_line.h"
 #include "toolkit/camera_rig/perlin_noise.h"
 #include "toolkit/camera_rig/virtual_camera.h"
 
@@ -93,6 +98,91 @@ TEST_F(RigTest, HighestLivePriorityIsShownWithAnEasedBlend) {
   Frames(1);
   EXPECT_EQ(brain->ActiveVirtualCamera(), menu);
   EXPECT_NEAR(CamPos().z, -10, 1e-4);
+}
+
+// From in front of the target to behind it: a straight blend passes over the target at a
+// fraction of the distance; around the target, the distance never drops below the nearer
+// camera's and the path rises by the lift at its middle, still facing the target.
+TEST_F(RigTest, BlendingAroundTheTargetKeepsItsDistanceAndRisesOverIt) {
+  VirtualCamera* menu = Vcam("Menu", 20);
+  menu->followOffset = eng::Vector3(4, 2, 4);
+  VirtualCamera* race = Vcam("Race", 10);
+  race->followOffset = eng::Vector3(0, 5, -10);
+  brain->blendTime = 1.0f;
+  brain->blendAroundTarget = true;
+  brain->blendLift = 3.0f;
+  Frames(2);
+  menu->gameObject().SetActive(false);
+  float nearest = 1e9f, highest = -1e9f;
+  for (int i = 0; i < 61; ++i) {
+    Frames(1);
+    const eng::Vector3 p = CamPos();
+    nearest = std::min(nearest, glm::length(p));
+    highest = std::max(highest, p.y);
+    const eng::Vector3 fwd = camGo->transform().rotation() * eng::Vector3(0, 0, 1);
+    EXPECT_GT(glm::dot(fwd, -glm::normalize(p)), 0.9f) << "frame " << i << " looks away from the target";
+  }
+  EXPECT_GE(nearest, glm::length(eng::Vector3(4, 2, 4)) - 0.05f);
+  EXPECT_GT(highest, 5 + 2.0f);
+  EXPECT_FALSE(brain->IsBlending());
+  EXPECT_NEAR(glm::length(CamPos() - eng::Vector3(0, 5, -10)), 0, 1e-3f);
+
+  // The straight blend, for comparison, cuts the corner a third closer to the target.
+  brain->blendAroundTarget = false;
+  menu->gameObject().SetActive(true);
+  Frames(70);
+  menu->gameObject().SetActive(false);
+  nearest = 1e9f;
+  for (int i = 0; i < 60; ++i) {
+    Frames(1);
+    nearest = std::min(nearest, glm::length(CamPos()));
+  }
+  EXPECT_LT(nearest, 4.5f);
+}
+
+// A post on the line from the camera to the rider, a banner the camera passes by, the ground
+// under both and a wheel of the rider's: the first two go off while in the way and come back
+// once the camera has moved on; the ground and the rider stay.
+TEST_F(RigTest, TheSightLineSwitchesOffWhatStandsInTheWayAndBackOnOnceClear) {
+  std::unique_ptr<eng::Mesh> cube = eng::MeshKit::Box();
+  auto box = [&cube](const char* name, eng::Vector3 at, eng::Vector3 size, eng::Transform* parent = nullptr) {
+    eng::GameObject* go = eng::GameObject::Create(name, parent);
+    go->transform().set_position(at);
+    go->transform().set_localScale(size);
+    go->AddComponent<eng::MeshFilter>()->sharedMesh.Reset(cube.get());
+    return go->AddComponent<eng::MeshRenderer>();
+  };
+  VirtualCamera* race = Vcam("Race", 10);
+  race->followOffset = eng::Vector3(0, 5, -10);
+  race->binding = FollowBinding::World;
+  auto* clear = camGo->AddComponent<ClearSightLine>();
+  clear->keepLayers = eng::LayerMask(1 << 8);
+  eng::MeshRenderer* post = box("Post", {0, 2.5f, -5}, {0.5f, 5, 0.5f});
+  eng::MeshRenderer* banner = box("Banner", {3.5f, 5, -10}, {2, 1, 0.3f});
+  eng::MeshRenderer* ground = box("Ground", {0, -0.5f, 0}, {40, 1, 200});
+  ground->gameObject().set_layer(8);
+  eng::MeshRenderer* wheel = box("Wheel", {0.8f, 0.3f, -0.5f}, {0.4f, 0.6f, 0.6f}, &target->transform());
+  Frames(2);
+  EXPECT_FALSE(post->enabled()) << "on the line to the rider";
+  EXPECT_FALSE(banner->enabled()) << "beside the camera";
+  EXPECT_TRUE(ground->enabled());
+  EXPECT_TRUE(wheel->enabled());
+  EXPECT_EQ(clear->hiddenCount(), 2u);
+
+  // The rider rides on 30: the camera follows past both; they show again.
+  target->transform().set_position({0, 0, 30});
+  Frames(60);
+  EXPECT_TRUE(post->enabled());
+  EXPECT_TRUE(banner->enabled());
+  EXPECT_EQ(clear->hiddenCount(), 0u);
+
+  // Back in the way, then the component goes: nothing stays switched off.
+  target->transform().set_position({0, 0, 0});
+  Frames(60);
+  EXPECT_FALSE(post->enabled());
+  clear->set_enabled(false);
+  EXPECT_TRUE(post->enabled());
+  EXPECT_TRUE(banner->enabled());
 }
 
 TEST_F(RigTest, NoiseIsStillAtZeroAndBoundedAndSmoothOtherwise) {

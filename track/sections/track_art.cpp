@@ -55,6 +55,15 @@ void RegisterTrackArt() {
   AddMaterial("piste", "Lit", Color(1, 1, 1, 1));
   AddMaterial("border", "Lit", Color(0.78f, 0.8f, 0.84f, 1));
   AddMaterial("water", "Lit", Color(1, 1, 1, 1));
+  {
+    // Coins shine mostly by their own gold and only a quarter by the theme's light, so they read
+    // the same gold under a noon sun and a night sky.
+    auto m = std::make_unique<eng::Material>("Lit", "pickup_glow");
+    m->set_color(Color(0.25f, 0.25f, 0.25f, 1));
+    m->EnableKeyword("_EMISSION");
+    m->SetColor("_EmissionColor", Color(0.72f, 0.56f, 0.12f, 1));
+    eng::Resources::Add("art/materials/pickup_glow", std::move(m));
+  }
 
   {
     MeshAssembly p;
@@ -90,19 +99,21 @@ void RegisterTrackArt() {
   }
   Add("water", MeshKit::Plane(6000.0f, 6000.0f, 2, 2, c.water));
   {
-    // Finish arch: two posts and a chequered banner, 12 wide.
+    // Finish arch: two posts and a chequered banner, 12 wide. The banner hangs above the race
+    // camera's path (5 to 6 over the rider, 10 behind), so the view passes under it.
     MeshAssembly p;
-    for (float x : {-6.5f, 6.5f}) p.Add(MeshKit::Box({0.5f, 6.0f, 0.5f}, c.dark), {x, 3.0f, 0});
+    for (float x : {-6.5f, 6.5f}) p.Add(MeshKit::Box({0.5f, 9.6f, 0.5f}, c.dark), {x, 4.8f, 0});
     for (int i = 0; i < 13; ++i)
       for (int row = 0; row < 2; ++row)
         p.Add(MeshKit::Box({1.0f, 0.6f, 0.3f}, (i + row) % 2 ? c.dark : c.white),
-              MeshAssembly::Placement({-6.0f + static_cast<float>(i), 5.4f + 0.6f * static_cast<float>(row), 0}));
+              MeshAssembly::Placement({-6.0f + static_cast<float>(i), 8.4f + 0.6f * static_cast<float>(row), 0}));
     Add("finish_arch", p.Build("finish_arch"));
   }
   {
+    // Start gate: its banner above the race camera's path too.
     MeshAssembly p;
-    for (float x : {-6.5f, 6.5f}) p.Add(MeshKit::Box({0.5f, 5.0f, 0.5f}, c.red), {x, 2.5f, 0});
-    p.Add(MeshKit::Box({13.5f, 0.8f, 0.3f}, c.red), {0, 4.8f, 0});
+    for (float x : {-6.5f, 6.5f}) p.Add(MeshKit::Box({0.5f, 8.6f, 0.5f}, c.red), {x, 4.3f, 0});
+    p.Add(MeshKit::Box({13.5f, 0.8f, 0.3f}, c.red), {0, 8.2f, 0});
     Add("start_gate", p.Build("start_gate"));
   }
   // Track objects' stand-in looks, until the track objects bring their own.

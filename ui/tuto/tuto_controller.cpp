@@ -349,17 +349,71 @@ void TutoController::DoAction(const TutoAction& a) {
       GiveCoins(a.actionData);
       break;
     case Act::TA_SET_TAP_HAND_VISIBLE:
+      handAnchor_ = {};
+      if (a.actionBool && !a.actionData.empty()) handAnchor_ = {FindUiTarget(a.actionData), a.actionPos, {}};
       if (overlay) overlay->ShowTapHand(a.actionBool, a.actionPos);
+      PlaceOnTargets();
       break;
     case Act::TA_SET_MASK_ZONE_UI:
+      maskAnchor_ = {};
+      if (a.actionBool && !a.actionData.empty()) maskAnchor_ = {FindUiTarget(a.actionData), a.actionPos, a.actionSize};
       if (overlay) overlay->ShowMaskZone(a.actionBool, a.actionPos, a.actionSize);
+      PlaceOnTargets();
       break;
     case Act::Unset:
       break;
   }
 }
 
+eng::RectTransform* TutoController::FindUiTarget(const std::string& name) const {
+  const UIRootController* root = ui.get();
+  if (!root) return nullptr;
+  // Depth first; an object shown now wins over one of the same name on a hidden screen.
+  eng::RectTransform* hidden = nullptr;
+  std::vector<eng::Transform*> stack{&root->gameObject().transform()};
+  while (!stack.empty()) {
+    eng::Transform* t = stack.back();
+    stack.pop_back();
+    if (t->gameObject().name() == name)
+      if (auto* rt = t->gameObject().GetComponent<eng::RectTransform>()) {
+        if (t->gameObject().activeInHierarchy()) return rt;
+        if (!hidden) hidden = rt;
+      }
+    for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) stack.push_back(&(*it)->transform());
+  }
+  if (!hidden) eng::Debug::LogWarning("Tutorial: no interface object \"" + name + "\" to point at", this);
+  return hidden;
+}
+
+void TutoController::PlaceOnTargets() {
+  UITuto* overlay = Overlay();
+  if (!overlay) return;
+  const eng::Transform& space = overlay->transform();
+  auto place = [&](const UiAnchor& a, eng::Vector3& centre, eng::Vector2& size) {
+    const eng::RectTransform* rt = a.target.get();
+    if (!rt) return false;
+    const auto c = rt->GetWorldCorners();
+    const eng::Vector3 lo = space.InverseTransformPoint(c[0]), hi = space.InverseTransformPoint(c[2]);
+    centre = (lo + hi) * 0.5f + a.offset;
+    size = a.size.x > 0 && a.size.y > 0 ? a.size : eng::Vector2(std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)) + 40.0f;
+    return true;
+  };
+  eng::Vector3 centre;
+  eng::Vector2 size;
+  // Moved only when the target moved, so a steady frame touches no layout.
+  if (place(handAnchor_, centre, size) && centre != handAnchor_.placed) {
+    handAnchor_.placed = centre;
+    overlay->ShowTapHand(true, centre);
+  }
+  if (place(maskAnchor_, centre, size) && (centre != maskAnchor_.placed || size != maskAnchor_.placedSize)) {
+    maskAnchor_.placed = centre;
+    maskAnchor_.placedSize = size;
+    overlay->ShowMaskZone(true, centre, size);
+  }
+}
+
 void TutoController::Update() {
+  if (handAnchor_.target || maskAnchor_.target) PlaceOnTargets();
   const TutoStep* step = CurrentStep();
   if (!step) return;
   if (step->validateCondition == Cond::TVC_DURATION && currentStepDelay_ > 0) {

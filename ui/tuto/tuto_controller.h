@@ -83,6 +83,11 @@ class TutoController : public Ovix::MoxaToolkit::UniqueInstance<TutoController>,
   UIMainMenu* MainMenu() const;
   void ShowTarget(eng::Transform* target);
   void CheckScript();
+  // The hand and the hole may follow an interface object named by the action (its data): they
+  // are placed on its rect, plus the action's position as an offset, every frame while shown,
+  // so they stay on the button whatever the window's shape and the layout.
+  eng::RectTransform* FindUiTarget(const std::string& name) const;
+  void PlaceOnTargets();
 
   void OnGameStarted();
   void OnGameWon() { Fire(TutoStepValidateConditionType::TVC_LEVEL_COMPLETE); }
@@ -94,6 +99,15 @@ class TutoController : public Ovix::MoxaToolkit::UniqueInstance<TutoController>,
   void OnDive() { Fire(TutoStepValidateConditionType::TVC_PLAYER_DIVE); }
   void OnJump() { Fire(TutoStepValidateConditionType::TVC_PLAYER_JUMP); }
   void OnLanding(const std::string& text, bool good);
+
+  struct UiAnchor {
+    eng::ObjectRef<eng::RectTransform> target;
+    eng::Vector3 offset{0};
+    eng::Vector2 size{0};       // the hole's; zero: the target's rect and a margin
+    eng::Vector3 placed{1e9f};  // where it was put last
+    eng::Vector2 placedSize{0};
+  };
+  UiAnchor handAnchor_, maskAnchor_;
 
   AppController* app_ = nullptr;
   int32_t currentStepIdx_ = -1;

@@ -13,6 +13,7 @@
 #include "ui/widgets/ui_hold_button.h"
 #include "ui/widgets/ui_incrementable_counter.h"
 #include "ui/widgets/ui_incrementable_gauge.h"
+#include "ui/widgets/ui_landscape_rect.h"
 #include "ui/widgets/ui_move_to_target.h"
 #include "ui/widgets/ui_style_def.h"
 #include "ui/widgets/ui_toggle_off_graphic.h"
@@ -38,4 +39,5 @@ void RegisterUIWidgets() {
   eng::RegisterComponent<UIButtonFeedback>();
   eng::RegisterComponent<UIGaugeMultiply>();
   eng::RegisterComponent<UIValueForGaugeMultiply>();
+  eng::RegisterComponent<UILandscapeRect>();
 }

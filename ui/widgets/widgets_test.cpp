@@ -17,6 +17,7 @@
 #include "ui/widgets/ui_hold_button.h"
 #include "ui/widgets/ui_incrementable_counter.h"
 #include "ui/widgets/ui_incrementable_gauge.h"
+#include "ui/widgets/ui_landscape_rect.h"
 #include "ui/widgets/ui_move_to_target.h"
 #include "ui/widgets/ui_toggle_off_graphic.h"
 
@@ -243,6 +244,45 @@ TEST_F(WidgetWorld, ToggleOffGraphicShowsTheOffDotAndItsIconExactlyWhileOff) {
   toggle->SetIsOnWithoutNotify(true);
   Frames(1);
   EXPECT_FALSE(offShown());
+}
+
+// A window turned from portrait to landscape and back, while the screen shows: the landscape
+// values given replace the rect's own, the others stay, and portrait brings the own ones back.
+TEST_F(WidgetWorld, ALandscapeRectFollowsTheWindowsShapeBothWays) {
+  auto* rt = ui.Rect("Panel", nullptr, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 430}, {980, 860}, {0.5f, 0.0f});
+  auto* lr = rt->gameObject().AddComponent<UILandscapeRect>();
+  lr->anchorMin = eng::Vector2(1, 1);
+  lr->anchorMax = eng::Vector2(1, 1);
+  lr->anchoredPosition = eng::Vector2(-40, -180);
+  lr->scale = 0.8f;
+  Frames(1);
+  EXPECT_FALSE(lr->landscape());
+  EXPECT_EQ(rt->anchorMin, eng::Vector2(0.5f, 0.0f));
+
+  eng::CanvasSystem::Of(ui.world).SetScreenSizeOverride(eng::Vector2(1920, 1080));
+  Frames(1);
+  EXPECT_TRUE(lr->landscape());
+  EXPECT_EQ(rt->anchorMin, eng::Vector2(1, 1));
+  EXPECT_EQ(rt->anchoredPosition(), eng::Vector2(-40, -180));
+  EXPECT_EQ(rt->sizeDelta, eng::Vector2(980, 860)) << "not given: the rect's own";
+  EXPECT_EQ(rt->pivot, eng::Vector2(0.5f, 0.0f));
+  EXPECT_FLOAT_EQ(rt->transform().localScale().x, 0.8f);
+
+  eng::CanvasSystem::Of(ui.world).SetScreenSizeOverride(eng::Vector2(1080, 1920));
+  Frames(1);
+  EXPECT_FALSE(lr->landscape());
+  EXPECT_EQ(rt->anchorMin, eng::Vector2(0.5f, 0.0f));
+  EXPECT_EQ(rt->anchorMax, eng::Vector2(0.5f, 0.0f));
+  EXPECT_EQ(rt->anchoredPosition(), eng::Vector2(0, 430));
+  EXPECT_FLOAT_EQ(rt->transform().localScale().x, 1.0f);
+
+  // Hidden while the window turns (a menu not shown): it catches up when shown again.
+  rt->gameObject().SetActive(false);
+  eng::CanvasSystem::Of(ui.world).SetScreenSizeOverride(eng::Vector2(1920, 1080));
+  Frames(1);
+  rt->gameObject().SetActive(true);
+  EXPECT_TRUE(lr->landscape());
+  EXPECT_EQ(rt->anchoredPosition(), eng::Vector2(-40, -180));
 }
 
 // Sets a counter's target in its own frame update, as the rider panel does for the distance.
