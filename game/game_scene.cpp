@@ -6,6 +6,7 @@
 #include "ambiance/register_ambiance.h"
 #include "app/controller/app_controller.h"
 #include "app/controller/register_app_controller.h"
+#include "app/leaderboard/register_app_leaderboard.h"
 #include "defs/register_defs.h"
 #include "engine/animation/animation_components.h"
 #include "engine/audio/audio.h"
@@ -23,6 +24,7 @@
 #include "game/game_music.h"
 #include "match/core_controller.h"
 #include "match/register_match.h"
+#include "profile/leaderboard/register_profile_leaderboard.h"
 #include "profile/saved_data/register_profile_saved_data.h"
 #include "profile/upgrades/register_profile_upgrades.h"
 #include "profile/upgrades/upgradable_controller.h"
@@ -54,6 +56,7 @@
 #include "track/sections/track_art.h"
 #include "ui/hud/register_ui_hud.h"
 #include "ui/hud/ui_hud.h"
+#include "ui/leaderboard/register_ui_leaderboard.h"
 #include "ui/menus/register_ui_menus.h"
 #include "ui/root/register_ui_root.h"
 #include "ui/root/ui_root_controller.h"
@@ -104,11 +107,14 @@ void RegisterGameTypes() {
   RegisterZindle();
   RegisterProfileUpgrades();
   RegisterAppController();
+  RegisterProfileLeaderboard();
+  RegisterAppLeaderboard();
   RegisterUIRoot();
   RegisterUIWidgets();
   RegisterUIWidgetsStars();
   RegisterUIHud();
   RegisterUIMenus();
+  RegisterUILeaderboard();
   RegisterFocusPause();
   RegisterGameMusic();
   RegisterCameraPoseKeeper();

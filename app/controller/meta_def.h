@@ -3,6 +3,7 @@
 
 #include "engine/core/object.h"
 #include "engine/serial/asset.h"
+#include "profile/leaderboard/leadearboard_conf.h"
 
 // The meta game's definitions. The idle income and leaderboard configurations join this record
 // with their modules.
@@ -10,10 +11,12 @@ class MetaDef : public eng::Asset {
  public:
   // PlayerSkinDef assets, selectable skins in display order; the first is the default skin.
   std::vector<eng::ObjectRef<eng::Asset>> playerSkins;
+  LeadearboardConf leaderboardConf;
 
   template <class V>
   void Reflect(V& v) {
     eng::Asset::Reflect(v);
     v("playerSkins", playerSkins);
+    v("leaderboardConf", leaderboardConf);
   }
 };

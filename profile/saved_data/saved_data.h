@@ -24,9 +24,11 @@ struct SavedData {
   // Far above any game, and low enough that level + 1 and the like never overflow.
   static constexpr int64_t kMaxLevelIdx = 999999;
   static constexpr int64_t kMaxUpgradeLevel = 1000000;
+  // Ranks past this are worse than any board shows; it keeps rank changes far from overflow.
+  static constexpr int32_t kMaxPlayerRank = 1000000;
 
   // Brings every loaded value back into its domain (coins and counts not negative, the level
-  // and upgrade levels within their bounds, a rank from 1), one line per value changed.
+  // and upgrade levels within their bounds, a rank from 1 to kMaxPlayerRank), one line per value changed.
   void Sanitize(std::vector<std::string>& notes);
 
   template <class V>

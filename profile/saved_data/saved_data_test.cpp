@@ -186,7 +186,13 @@ TEST_F(SavedDataTest, ABadMemberLosesOnlyItself) {
       {"a huge upgrade level", [](Json& j) { j["inventory"]["values"][2] = int64_t{1} << 40; },
        [](Json& j) { j["inventory"]["values"][2] = SavedData::kMaxUpgradeLevel; }, "(upgrade \"maxSpeed\")"},
       {"rank 0", [](Json& j) { j["playerRank"] = 0; }, [](Json& j) { j["playerRank"] = 1; },
-       "/playerRank: 0 is outside 1..2147483647"},
+       "/playerRank: 0 is outside 1..1000000"},
+      {"a negative rank", [](Json& j) { j["playerRank"] = -40; }, [](Json& j) { j["playerRank"] = 1; },
+       "/playerRank: -40 is outside 1..1000000"},
+      {"an absurd rank", [](Json& j) { j["playerRank"] = INT32_MAX; },
+       [](Json& j) { j["playerRank"] = SavedData::kMaxPlayerRank; }, "/playerRank: 2147483647 is outside 1..1000000"},
+      {"a rank past 32 bits", [](Json& j) { j["playerRank"] = int64_t{1} << 40; },
+       [&](Json& j) { j["playerRank"] = fresh["playerRank"]; }, "/playerRank: 1099511627776 is out of range"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -12,6 +12,7 @@
 #include "ambiance/register_ambiance.h"
 #include "app/controller/app_controller.h"
 #include "app/controller/app_settings.h"
+#include "app/leaderboard/leaderboard_controller.h"
 #include "defs/core_def_provider.h"
 #include "engine/animation/animation_components.h"
 #include "engine/core/core.h"
@@ -36,6 +37,7 @@
 #include "track/level_builder/build_info.h"
 #include "ui/hud/register_ui_hud.h"
 #include "ui/hud/ui_hud.h"
+#include "ui/leaderboard/register_ui_leaderboard.h"
 #include "ui/menus/register_ui_menus.h"
 #include "ui/root/register_ui_root.h"
 #include "ui/root/ui_root_controller.h"
@@ -88,6 +90,7 @@ inline void RegisterAll() {
   RegisterUIWidgetsStars();
   RegisterUIMenus();
   RegisterUIHud();
+  RegisterUILeaderboard();
   Ambiance::RegisterAmbiance();  // the main menu's themes row
 }
 
@@ -154,6 +157,8 @@ struct Game {
     app->savedDataController = saved;
     app->upgradableController = upgrades;
     app->appInventoryController = inventory;
+    leaderboard = meta->AddComponent<LeaderboardController>();
+    app->leaderboardController = leaderboard;
 
     // The interface, as the game scene places it.
     eng::GameObject* tpl = eng::Resources::LoadTemplate("ui/screens/interface");
@@ -233,6 +238,7 @@ struct Game {
   AppInventoryController* inventory = nullptr;
   AppSettings* settings = nullptr;
   AppController* app = nullptr;
+  LeaderboardController* leaderboard = nullptr;
   eng::GameObject* ui = nullptr;
   UIRootController* rootController = nullptr;
   UIHud* hud = nullptr;
