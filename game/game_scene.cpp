@@ -4,6 +4,7 @@
 
 #include "ambiance/ambiance_content.h"
 #include "ambiance/register_ambiance.h"
+#include "app/achievements/register_app_achievements.h"
 #include "app/controller/app_controller.h"
 #include "app/controller/register_app_controller.h"
 #include "app/leaderboard/register_app_leaderboard.h"
@@ -54,6 +55,7 @@
 #include "track/piste_mesh/register_track_piste_mesh.h"
 #include "track/sections/register_track_sections.h"
 #include "track/sections/track_art.h"
+#include "ui/achievements/register_ui_achievements.h"
 #include "ui/hud/register_ui_hud.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/leaderboard/register_ui_leaderboard.h"
@@ -109,12 +111,14 @@ void RegisterGameTypes() {
   RegisterAppController();
   RegisterProfileLeaderboard();
   RegisterAppLeaderboard();
+  RegisterAppAchievements();
   RegisterUIRoot();
   RegisterUIWidgets();
   RegisterUIWidgetsStars();
   RegisterUIHud();
   RegisterUIMenus();
   RegisterUILeaderboard();
+  RegisterUIAchievements();
   RegisterFocusPause();
   RegisterGameMusic();
   RegisterCameraPoseKeeper();

@@ -35,6 +35,7 @@
 #include "toolkit/ui/register_toolkit_ui.h"
 #include "toolkit/ui/ui_sprites.h"
 #include "track/level_builder/build_info.h"
+#include "ui/achievements/register_ui_achievements.h"
 #include "ui/hud/register_ui_hud.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/leaderboard/register_ui_leaderboard.h"
@@ -91,6 +92,7 @@ inline void RegisterAll() {
   RegisterUIMenus();
   RegisterUIHud();
   RegisterUILeaderboard();
+  RegisterUIAchievements();
   Ambiance::RegisterAmbiance();  // the main menu's themes row
 }
 
