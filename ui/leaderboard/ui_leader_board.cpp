@@ -73,8 +73,7 @@ void UILeaderBoard::UpdateSlots(bool playerWon) {
     if (moved > 0) {
       counter->strFormat = playerWon ? rankUpKey : rankDownKey;
       counter->localized = true;
-      counter->Init(0);
-      counter->SetTargetValue(moved);
+      counter->Init(moved);
     }
   }
 
