@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "toolkit/random/moxa_random.h"
 
@@ -32,7 +33,9 @@ int32_t LeaderboardController::RankAfter(int32_t rank, int32_t change) {
 int32_t LeaderboardController::RegisterPlayerRank(bool playerWon) {
   const LeadearboardConf& c = Conf();
   const int32_t d = MoxaRandom::Range(c.rankUpMinPlayer, c.rankUpMaxPlayer);
-  const int32_t change = playerWon ? d : -d;
+  // Widened: a tuning as far out as INT32_MIN must not overflow when negated.
+  const auto change = static_cast<int32_t>(std::clamp<int64_t>(
+      playerWon ? int64_t{d} : -int64_t{d}, -std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()));
   SavedDataController* s = savedDataController.get();
   if (!s) return change;
   s->SavedData().playerRank = RankAfter(s->SavedData().playerRank, change);
@@ -42,7 +45,9 @@ int32_t LeaderboardController::RegisterPlayerRank(bool playerWon) {
 
 int32_t LeaderboardController::GetAIRank() {
   const LeadearboardConf& c = Conf();
-  return GetPlayerRank() + MoxaRandom::MinMax(c.rankRdmMinBetweenPlayer, c.rankRdmMaxBetweenPlayer);
+  const int64_t r = int64_t{GetPlayerRank()} + MoxaRandom::MinMax(c.rankRdmMinBetweenPlayer, c.rankRdmMaxBetweenPlayer);
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(r, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 std::string LeaderboardController::RandomName() {
