@@ -87,7 +87,7 @@ TEST(Achievements, ARaceCountsTowardsThemAndACompletionIsAnnouncedOnceAndKept) {
     EXPECT_EQ(game.Progress("win_1"), 1);
     EXPECT_EQ(game.Progress("win_10"), 1);
     EXPECT_EQ(game.Progress("perfect_100"), report.perfect);
-    EXPECT_EQ(game.Progress("coins_25000"), std::min<int64_t>(report.coins, 25000)) << "pick-ups and distance pay";
+    EXPECT_EQ(game.Progress("coins_100000"), std::min<int64_t>(report.coins, 100000)) << "pick-ups and distance pay";
     EXPECT_EQ(game.Progress("distance_50000"), report.distance);
     EXPECT_EQ(game.Progress("level_5"), 2);
     EXPECT_EQ(log.CountContaining("Achievement win_1 done"), 1);
