@@ -31,7 +31,7 @@ struct Session {
     world.reset();
     fs::remove_all(dir);
   }
-  // A played game: 40 inventory entries and 10 skins.
+  // A played game: 40 inventory entries, 10 skins and progress on all 13 achievements.
   void FillPlayed() {
     SavedData& d = c->SavedData();
     d.inventory.SetCount(SavedDataTUType::CURRENCY, 123456);
@@ -42,6 +42,9 @@ struct Session {
       d.playerSkins.customizablesList.push_back({{"Skin" + std::to_string(i), false, i < 4}});
     d.playerSkins.currentId = "Skin3";
     d.levelsData.resize(12, LevelsData{.score = 1200, .starsCount = 2});
+    for (const char* id : {"win_1", "win_10", "win_50", "perfect_10", "perfect_100", "coins_1000", "coins_100000",
+                           "distance_5000", "distance_50000", "vehicles_2", "vehicles_4", "level_5", "level_30"})
+      d.achievements.states.push_back({id, 7});
     c->SaveData();
     c->Flush();
   }

@@ -5,9 +5,11 @@
 #include "ambiance/ambiance_content.h"
 #include "ambiance/damageable/register_ambiance_damageable.h"
 #include "ambiance/register_ambiance.h"
+#include "app/achievements/register_app_achievements.h"
 #include "app/controller/app_controller.h"
 #include "app/controller/register_app_controller.h"
 #include "app/idle/register_app_idle.h"
+#include "app/leaderboard/register_app_leaderboard.h"
 #include "app/sinks/register_app_sinks.h"
 #include "defs/register_defs.h"
 #include "engine/animation/animation_components.h"
@@ -27,6 +29,7 @@
 #include "game/sandbox_rider.h"
 #include "match/core_controller.h"
 #include "match/register_match.h"
+#include "profile/leaderboard/register_profile_leaderboard.h"
 #include "profile/saved_data/register_profile_saved_data.h"
 #include "profile/upgrades/register_profile_upgrades.h"
 #include "profile/upgrades/upgradable_controller.h"
@@ -59,12 +62,14 @@
 #include "track/sections/register_track_sections.h"
 #include "track/sections/track_art.h"
 #include "track/terrain/register_track_terrain.h"
+#include "ui/achievements/register_ui_achievements.h"
 #include "ui/damageable/register_ui_damageable.h"
 #include "ui/debug_panel/register_ui_debug_panel.h"
 #include "ui/hud/register_ui_hud.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/idle/register_ui_idle.h"
 #include "ui/idle/ui_idle_reward_popup.h"
+#include "ui/leaderboard/register_ui_leaderboard.h"
 #include "ui/menus/register_ui_menus.h"
 #include "ui/merge/register_ui_merge.h"
 #include "ui/root/register_ui_root.h"
@@ -120,6 +125,9 @@ void RegisterGameTypes() {
   RegisterAppController();
   RegisterAppIdle();
   RegisterAppSinks();
+  RegisterProfileLeaderboard();
+  RegisterAppLeaderboard();
+  RegisterAppAchievements();
   RegisterUIRoot();
   RegisterUIWidgets();
   RegisterUIWidgetsStars();
@@ -128,6 +136,8 @@ void RegisterGameTypes() {
   RegisterUIIdle();
   RegisterUITutoOverlay();
   RegisterUITuto();
+  RegisterUILeaderboard();
+  RegisterUIAchievements();
   RegisterFocusPause();
   RegisterGameMusic();
   RegisterCameraPoseKeeper();

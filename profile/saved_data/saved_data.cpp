@@ -44,5 +44,5 @@ void SavedData::Sanitize(std::vector<std::string>& notes) {
   }
   Clamp<int64_t>(bestScoreDist, 0, kInt64Max, "bestScoreDist", notes);
   Clamp<int64_t>(lastIdleGetTime, 0, kMaxTicks, "lastIdleGetTime", notes);
-  Clamp<int32_t>(playerRank, 1, std::numeric_limits<int32_t>::max(), "playerRank", notes);
+  Clamp<int32_t>(playerRank, 1, kMaxPlayerRank, "playerRank", notes);
 }

@@ -7,6 +7,7 @@
 #include "profile/saved_data/player_skins_data.h"
 #include "profile/saved_data/saved_data_inventory.h"
 #include "profile/saved_data/tuto_data.h"
+#include "toolkit/achievements/achievements_data.h"
 
 // All of the player's progress: one JSON file, members in this order.
 struct SavedData {
@@ -20,13 +21,17 @@ struct SavedData {
   int64_t lastIdleGetTime = 0;  // UTC, 100 ns ticks since 0001-01-01
   int32_t playerRank = 5000;
   TutoData tutoData;
+  // Checked against the achievement definitions by their tracker, which knows them.
+  Ovix::MoxaToolkit::Achievements::AchievementsData achievements;
 
   // Far above any game, and low enough that level + 1 and the like never overflow.
   static constexpr int64_t kMaxLevelIdx = 999999;
   static constexpr int64_t kMaxUpgradeLevel = 1000000;
+  // Ranks past this are worse than any board shows; it keeps rank changes far from overflow.
+  static constexpr int32_t kMaxPlayerRank = 1000000;
 
   // Brings every loaded value back into its domain (coins and counts not negative, the level
-  // and upgrade levels within their bounds, a rank from 1), one line per value changed.
+  // and upgrade levels within their bounds, a rank from 1 to kMaxPlayerRank), one line per value changed.
   void Sanitize(std::vector<std::string>& notes);
 
   template <class V>
@@ -41,5 +46,6 @@ struct SavedData {
     v("lastIdleGetTime", lastIdleGetTime);
     v("playerRank", playerRank);
     v("tutoData", tutoData);
+    v("achievements", achievements);
   }
 };

@@ -24,7 +24,7 @@ using Ovix::MoxaToolkit::Inventory::PersitantDataUtils;
 const char* const kFresh =
     R"({"inventory":{"keys":[],"values":[]},"levelsData":[],"bestScoreDist":0,)"
     R"("playerSkins":{"currentId":"","customizablesList":[]},"vibrationEnabled":true,"audioEnabled":true,)"
-    R"("musicEnabled":true,"lastIdleGetTime":0,"playerRank":5000,"tutoData":{"started":false,"ended":false}})";
+    R"("musicEnabled":true,"lastIdleGetTime":0,"playerRank":5000,"tutoData":{"started":false,"ended":false},"achievements":{"states":[]}})";
 
 std::string Fixture(const char* name) {
   return *eng::ReadFile((eng::testing::SourceDir() / "profile/saved_data/testdata" / name).string());
@@ -78,6 +78,9 @@ TEST_F(SavedDataTest, APlayedGameLoadsAndIsWrittenBackUnchanged) {
   EXPECT_EQ(d.playerSkins.currentId, "SkinRed");
   EXPECT_FALSE(d.vibrationEnabled);
   EXPECT_EQ(d.lastIdleGetTime, 638412345678901234);
+  ASSERT_EQ(d.achievements.states.size(), 2u);
+  EXPECT_EQ(d.achievements.states[1].id, "coins_1000");
+  EXPECT_EQ(d.achievements.states[1].progress, 640);
   EXPECT_EQ(g.updates, 0);  // loading a good file writes nothing
   g.c->SaveData();
   ASSERT_TRUE(g.c->Flush());
@@ -101,6 +104,7 @@ TEST_F(SavedDataTest, MembersMissingFromAnOlderFileTakeFreshValues) {
   EXPECT_EQ(d.inventory.GetCount(SavedDataTUType::CURRENCY), 70);
   EXPECT_EQ(d.bestScoreDist, 12);
   EXPECT_EQ(d.playerRank, 5000);
+  EXPECT_TRUE(d.achievements.states.empty());
   EXPECT_TRUE(d.musicEnabled);
   EXPECT_EQ(log.Count(eng::LogType::Error), 0);
 }
@@ -166,6 +170,8 @@ TEST_F(SavedDataTest, ABadMemberLosesOnlyItself) {
       {"a bad field deep in a record", [](Json& j) { j["playerSkins"]["customizablesList"][1]["unlocked"] = "y"; },
        [&](Json& j) { j["playerSkins"] = fresh["playerSkins"]; },
        "/playerSkins/customizablesList/1/unlocked: expected a boolean"},
+      {"a number for the achievement progress", [](Json& j) { j["achievements"]["states"] = 5; },
+       [&](Json& j) { j["achievements"] = fresh["achievements"]; }, "/achievements/states: expected an array"},
       {"a bad list element", [](Json& j) { j["levelsData"][0]["score"] = "x"; },
        [&](Json& j) { j["levelsData"] = fresh["levelsData"]; }, "/levelsData/0/score: expected an integer"},
       {"a bad inventory count", [](Json& j) { j["inventory"]["values"][2] = "four"; },
@@ -186,7 +192,13 @@ TEST_F(SavedDataTest, ABadMemberLosesOnlyItself) {
       {"a huge upgrade level", [](Json& j) { j["inventory"]["values"][2] = int64_t{1} << 40; },
        [](Json& j) { j["inventory"]["values"][2] = SavedData::kMaxUpgradeLevel; }, "(upgrade \"maxSpeed\")"},
       {"rank 0", [](Json& j) { j["playerRank"] = 0; }, [](Json& j) { j["playerRank"] = 1; },
-       "/playerRank: 0 is outside 1..2147483647"},
+       "/playerRank: 0 is outside 1..1000000"},
+      {"a negative rank", [](Json& j) { j["playerRank"] = -40; }, [](Json& j) { j["playerRank"] = 1; },
+       "/playerRank: -40 is outside 1..1000000"},
+      {"an absurd rank", [](Json& j) { j["playerRank"] = INT32_MAX; },
+       [](Json& j) { j["playerRank"] = SavedData::kMaxPlayerRank; }, "/playerRank: 2147483647 is outside 1..1000000"},
+      {"a rank past 32 bits", [](Json& j) { j["playerRank"] = int64_t{1} << 40; },
+       [&](Json& j) { j["playerRank"] = fresh["playerRank"]; }, "/playerRank: 1099511627776 is out of range"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -199,8 +199,12 @@ TEST_P(ScreensInAWindow, AMenuARaceALossAndAWinAsAPlayerSeesThem) {
   EXPECT_EQ(TextAt(g, "GameOver/Panel/Reason"), "You fell into the water");
   EXPECT_FALSE(Shown(&race->gameObject()));
   EXPECT_FALSE(g.ui->transform().Find("GameOver/Panel/Badges/Complete")->gameObject().activeSelf());
-  for (const char* p : {"GameOver/Panel", "GameOver/Panel/Collect", "GameOver/Panel/Title"})
+  for (const char* p : {"GameOver/Panel", "GameOver/Panel/Collect", "GameOver/Panel/Title", "GameOver/Leaderboard"})
     EXPECT_TRUE(Inside(g, p, w, h));
+  // The board above the panel: the player drops to its last line, at the rank just saved.
+  EXPECT_EQ(TextAt(g, "GameOver/Leaderboard/List/Player/Name"), "You");
+  EXPECT_EQ(TextAt(g, "GameOver/Leaderboard/List/Player/Rank"), "#" + std::to_string(g.saved->SavedData().playerRank));
+  EXPECT_EQ(g.ui->transform().Find("GameOver/Leaderboard/List/Player")->GetSiblingIndex(), 6);
   Shot(g, "game_over", w, h);
   g.Frames(30);
   EXPECT_EQ(TextAt(g, "GameOver/Panel/Collect/Amount"), std::to_string(pay)) << "the amount has counted up";
@@ -221,8 +225,12 @@ TEST_P(ScreensInAWindow, AMenuARaceALossAndAWinAsAPlayerSeesThem) {
   EXPECT_FALSE(g.ui->transform().Find("Victory/Panel/Reason")->gameObject().activeSelf()) << "a won race has no cause";
   EXPECT_TRUE(g.ui->transform().Find("Victory/Panel/Badges/Complete")->gameObject().activeSelf());
   EXPECT_TRUE(g.ui->transform().Find("Victory/Panel/Badges/Best")->gameObject().activeSelf());
-  for (const char* p : {"Victory/Panel", "Victory/Panel/Collect", "Victory/Panel/Badges"})
+  for (const char* p : {"Victory/Panel", "Victory/Panel/Collect", "Victory/Panel/Badges", "Victory/Leaderboard"})
     EXPECT_TRUE(Inside(g, p, w, h));
+  EXPECT_EQ(TextAt(g, "Victory/Leaderboard/List/Player/Name"), "You");
+  EXPECT_EQ(g.ui->transform().Find("Victory/Leaderboard/List/Player")->GetSiblingIndex(), 4);
+  EXPECT_EQ(TextAt(g, "Victory/Leaderboard/List/Slot6/Rank"),
+            "#" + std::to_string(g.saved->SavedData().playerRank + 1));
   Shot(g, "victory", w, h);
   EXPECT_EQ(Errors(logs), "");
 }

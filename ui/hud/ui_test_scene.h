@@ -12,6 +12,7 @@
 #include "ambiance/register_ambiance.h"
 #include "app/controller/app_controller.h"
 #include "app/controller/app_settings.h"
+#include "app/leaderboard/leaderboard_controller.h"
 #include "defs/core_def_provider.h"
 #include "engine/animation/animation_components.h"
 #include "engine/core/core.h"
@@ -34,8 +35,10 @@
 #include "toolkit/ui/register_toolkit_ui.h"
 #include "toolkit/ui/ui_sprites.h"
 #include "track/level_builder/build_info.h"
+#include "ui/achievements/register_ui_achievements.h"
 #include "ui/hud/register_ui_hud.h"
 #include "ui/hud/ui_hud.h"
+#include "ui/leaderboard/register_ui_leaderboard.h"
 #include "ui/menus/register_ui_menus.h"
 #include "ui/merge/register_ui_merge.h"
 #include "ui/root/register_ui_root.h"
@@ -90,8 +93,10 @@ inline void RegisterAll() {
   RegisterUIWidgetsStars();
   RegisterUIMenus();
   RegisterUIHud();
-  RegisterUITutoOverlay();       // the interface carries the tutorial overlay
-  RegisterUIMerge();             // the main menu's bonus ring button and the ring
+  RegisterUITutoOverlay();  // the interface carries the tutorial overlay
+  RegisterUIMerge();        // the main menu's bonus ring button and the ring
+  RegisterUILeaderboard();
+  RegisterUIAchievements();
   Ambiance::RegisterAmbiance();  // the main menu's themes row
 }
 
@@ -158,6 +163,8 @@ struct Game {
     app->savedDataController = saved;
     app->upgradableController = upgrades;
     app->appInventoryController = inventory;
+    leaderboard = meta->AddComponent<LeaderboardController>();
+    app->leaderboardController = leaderboard;
 
     // The interface, as the game scene places it.
     eng::GameObject* tpl = eng::Resources::LoadTemplate("ui/screens/interface");
@@ -237,6 +244,7 @@ struct Game {
   AppInventoryController* inventory = nullptr;
   AppSettings* settings = nullptr;
   AppController* app = nullptr;
+  LeaderboardController* leaderboard = nullptr;
   eng::GameObject* ui = nullptr;
   UIRootController* rootController = nullptr;
   UIHud* hud = nullptr;

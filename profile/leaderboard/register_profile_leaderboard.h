@@ -1,0 +1,4 @@
+#pragma once
+
+// The names list asset.
+void RegisterProfileLeaderboard();
