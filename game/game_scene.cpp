@@ -6,6 +6,7 @@
 #include "ambiance/register_ambiance.h"
 #include "app/controller/app_controller.h"
 #include "app/controller/register_app_controller.h"
+#include "app/customization/player_skin_controller.h"
 #include "defs/register_defs.h"
 #include "engine/animation/animation_components.h"
 #include "engine/audio/audio.h"
@@ -145,6 +146,8 @@ GameScene LoadGameScene(const std::string& path, std::string& why) {
   if (::CoreDef* def = s.core->def.get(); def && !def->player.prefab) {
     def->player.prefab = eng::Resources::LoadTemplate(kFallbackRider);
   }
+  // Before the first frame: the application controller makes the skins' controller on first use.
+  PlayerSkinController::InstallOn(*s.app);
   if (s.uiRoot) {
     s.uiRoot->core.Reset(s.core);
     s.uiRoot->BindApp(*s.app);
