@@ -58,6 +58,7 @@
 #include "ui/menus/register_ui_menus.h"
 #include "ui/root/register_ui_root.h"
 #include "ui/root/ui_root_controller.h"
+#include "ui/saga_map/register_ui_saga_map.h"
 #include "ui/widgets/register_ui_widgets.h"
 #include "ui/widgets/stars/register_ui_widgets_stars.h"
 
@@ -109,6 +110,7 @@ void RegisterGameTypes() {
   RegisterUIWidgets();
   RegisterUIWidgetsStars();
   RegisterUIHud();
+  RegisterUISagaMap();
   RegisterUIMenus();
   RegisterFocusPause();
   RegisterGameMusic();
@@ -120,6 +122,7 @@ void LoadGameContent(eng::World& world) {
   Ovix::MoxaToolkit::SoundBankLoader sounds;
   sounds.Start();
   LoadUISprites();
+  LoadUISprites("ui/saga_map");
   Ovix::MoxaToolkit::RegisterMixerAssets(world);
   RegisterSkinMeshes();
   RegisterTrackArt();

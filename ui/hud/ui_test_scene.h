@@ -39,6 +39,7 @@
 #include "ui/menus/register_ui_menus.h"
 #include "ui/root/register_ui_root.h"
 #include "ui/root/ui_root_controller.h"
+#include "ui/saga_map/register_ui_saga_map.h"
 #include "ui/widgets/register_ui_widgets.h"
 #include "ui/widgets/stars/register_ui_widgets_stars.h"
 
@@ -86,6 +87,7 @@ inline void RegisterAll() {
   RegisterUIRoot();
   RegisterUIWidgets();
   RegisterUIWidgetsStars();
+  RegisterUISagaMap();
   RegisterUIMenus();
   RegisterUIHud();
   Ambiance::RegisterAmbiance();  // the main menu's themes row
@@ -104,6 +106,7 @@ struct Game {
     eng::CanvasSystem::Of(*world).SetScreenSizeOverride(eng::Vector2(static_cast<float>(w), static_cast<float>(h)));
     eng::PlatformServices::Of(*world).Configure(eng::PlatformConfig{.language = language});
     LoadUISprites();
+    LoadUISprites("ui/saga_map");
     Ovix::MoxaToolkit::LoadSoundBank();
     Ovix::MoxaToolkit::RegisterMixerAssets(*world);
     sdk = &PublisherSdk::Install<RecordingPublisherSdk>();
