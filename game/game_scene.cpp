@@ -53,6 +53,7 @@
 #include "track/piste_mesh/register_track_piste_mesh.h"
 #include "track/sections/register_track_sections.h"
 #include "track/sections/track_art.h"
+#include "ui/garage/register_ui_garage.h"
 #include "ui/hud/register_ui_hud.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/menus/register_ui_menus.h"
@@ -112,6 +113,7 @@ void RegisterGameTypes() {
   RegisterUIHud();
   RegisterUISagaMap();
   RegisterUIMenus();
+  RegisterUIGarage();
   RegisterFocusPause();
   RegisterGameMusic();
   RegisterCameraPoseKeeper();
@@ -123,6 +125,7 @@ void LoadGameContent(eng::World& world) {
   sounds.Start();
   LoadUISprites();
   LoadUISprites("ui/saga_map");
+  LoadUISprites("ui/thumbnails");
   Ovix::MoxaToolkit::RegisterMixerAssets(world);
   RegisterSkinMeshes();
   RegisterTrackArt();

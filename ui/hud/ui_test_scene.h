@@ -34,6 +34,7 @@
 #include "toolkit/ui/register_toolkit_ui.h"
 #include "toolkit/ui/ui_sprites.h"
 #include "track/level_builder/build_info.h"
+#include "ui/garage/register_ui_garage.h"
 #include "ui/hud/register_ui_hud.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/menus/register_ui_menus.h"
@@ -89,6 +90,7 @@ inline void RegisterAll() {
   RegisterUIWidgetsStars();
   RegisterUISagaMap();
   RegisterUIMenus();
+  RegisterUIGarage();
   RegisterUIHud();
   Ambiance::RegisterAmbiance();  // the main menu's themes row
 }
@@ -107,6 +109,7 @@ struct Game {
     eng::PlatformServices::Of(*world).Configure(eng::PlatformConfig{.language = language});
     LoadUISprites();
     LoadUISprites("ui/saga_map");
+    LoadUISprites("ui/thumbnails");
     Ovix::MoxaToolkit::LoadSoundBank();
     Ovix::MoxaToolkit::RegisterMixerAssets(*world);
     sdk = &PublisherSdk::Install<RecordingPublisherSdk>();
