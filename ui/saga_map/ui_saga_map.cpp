@@ -88,6 +88,7 @@ void UISagaMap::Refresh(bool showStarsChange) {
   // 6. Height.
   contentHeight_ = countedY + marginTop;
   cont->set_sizeDelta(eng::Vector2(cont->sizeDelta.x, contentHeight_));
+  // Lays out the zones and their slots (no button exists yet) to place the buttons.
   cont->ForceUpdateRectTransforms();
 
   // 7. Buttons, zone by zone.
@@ -100,8 +101,8 @@ void UISagaMap::Refresh(bool showStarsChange) {
   CreateClouds();
   lastLevel = c;
 
-  // 9. Layout now, so positions can be read.
-  cont->ForceUpdateRectTransforms();
+  // 9. The buttons were placed in the container's space directly: their positions read true
+  // without a layout pass.
   for (UISagaMapButton* b : allButtons_)
     if (b && b->LevelIndex() == c) currentButton_.Reset(b);
 

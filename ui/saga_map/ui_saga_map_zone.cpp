@@ -27,11 +27,19 @@ UISagaMapButton* UISagaMapZone::CreateButton(AppController* app, UISagaMapButton
   }
   if (!prefab) return nullptr;
   // Placed straight at the slot's place in the container (zones are unscaled and unrotated in
-  // it), which is where a copy made under the zone and moved to the container would end up.
+  // it, and the container's pivot is its bottom centre, where the button is anchored), which is
+  // where a copy made under the zone and moved to the container would end up.
   const eng::Vector3 local = transform().localPosition() + slot->transform().localPosition();
   UISagaMapButton* b =
       PoolsManager::InstantiatePrefab(prefab, &parent.transform(), local, eng::Quaternion(1, 0, 0, 0), true);
   if (!b) return nullptr;
+  // The same place as the rect's own: a pooled copy's rect must not put back where it was.
+  if (auto* r = b->GetComponent<eng::RectTransform>()) {
+    r->set_anchorMin({0.5f, 0.0f});
+    r->set_anchorMax({0.5f, 0.0f});
+    r->set_anchoredPosition({local.x, local.y});
+    r->Sync();
+  }
   b->Setup(app, startLevelIdx_ + indexInZone, transition, showStarsChange);
   return b;
 }
