@@ -155,9 +155,27 @@ int main(int argc, char** argv) {
           q[k] = cover > 0.0f ? static_cast<uint8_t>(std::min(premul[k] / cover, 1.0f) * 255.0f + 0.5f) : 0;
         q[3] = static_cast<uint8_t>(cover / 4.0f * 255.0f + 0.5f);
       }
+    // Cropped to the vehicle with a margin, square, so it fills the garage's frame.
+    int x0 = ow, y0 = oh, x1 = -1, y1 = -1;
+    for (int y = 0; y < oh; ++y)
+      for (int x = 0; x < ow; ++x)
+        if (small[(static_cast<size_t>(y) * ow + x) * 4 + 3] > 8) {
+          x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    if (x1 < 0) {
+      std::fprintf(stderr, "thumbnails: %s drew nothing\n", def->name().c_str());
+      return 1;
+    }
+    const int side = std::min(std::max(x1 - x0, y1 - y0) * 108 / 100 + 2, std::min(ow, oh));
+    const int cx = std::clamp((x0 + x1) / 2 - side / 2, 0, ow - side);
+    const int cy = std::clamp((y0 + y1) / 2 - side / 2, 0, oh - side);
+    std::vector<uint8_t> crop(static_cast<size_t>(side) * side * 4);
+    for (int y = 0; y < side; ++y)
+      std::copy_n(&small[(static_cast<size_t>(cy + y) * ow + cx) * 4], static_cast<size_t>(side) * 4,
+                  &crop[static_cast<size_t>(y) * side * 4]);
     const std::string name = "thumb_" + def->name();
     const std::string file = out + "/" + name + ".png";
-    if (!eng::WritePNG(file, ow, oh, small.data(), eng::RowOrder::TopFirst)) {
+    if (!eng::WritePNG(file, side, side, crop.data(), eng::RowOrder::TopFirst)) {
       std::fprintf(stderr, "thumbnails: cannot write %s\n", file.c_str());
       return 1;
     }
