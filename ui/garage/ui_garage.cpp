@@ -9,6 +9,7 @@
 #include "engine/core/instantiate.h"
 #include "toolkit/localization/localization_manager.h"
 #include "ui/widgets/big_number_formatter.h"
+#include "ui/widgets/number_separators.h"
 
 using Ovix::MoxaToolkit::Localization::LocalizationManager;
 
@@ -112,8 +113,10 @@ void UIGarage::Tap(UIGarageItem& item) {
   if (eng::Text* t = confirmMessage.get()) {
     Ovix::MoxaToolkit::BigNumberFormatter::Args plain;
     plain.bigNumberMinValue = 1e15;  // the whole price, with separators
-    const std::string price =
-        Ovix::MoxaToolkit::BigNumberFormatter::FormatNumber(static_cast<double>(def->purchaseCost), plain);
+    std::string price;
+    // Written as the counters write numbers in this language.
+    Ovix::MoxaToolkit::UI::NumberSeparators::Current().Apply(
+        Ovix::MoxaToolkit::BigNumberFormatter::FormatNumber(static_cast<double>(def->purchaseCost), plain), price);
     if (LocalizationManager* lm = LocalizationManager::Instance())
       t->text = lm->LocalizeFormat("garage_buy_message", {def->GetLocalizedName(), price});
     else

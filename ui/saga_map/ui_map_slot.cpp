@@ -52,7 +52,7 @@ void UIMapSlot::Apply(bool force) {
       r->set_anchorMin({0.0f, 0.0f});
       r->set_anchorMax({0.0f, 1.0f});
       r->set_pivot({0.0f, 0.5f});
-      const float width = std::min(side - 2.0f * sideMargin, narrowSize.x);
+      const float width = std::min(side - sideMargin - std::max(sideLeftClear, sideMargin), narrowSize.x);
       r->set_sizeDelta({width, -(sideTop + sideBottom)});
       r->set_anchoredPosition({side - sideMargin - width, (sideBottom - sideTop) / 2.0f});
     } else {

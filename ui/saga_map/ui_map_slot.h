@@ -25,6 +25,7 @@ class UIMapSlot : public eng::Behaviour {
   eng::Vector2 narrowPosition{0.0f, 430.0f};
   eng::Vector2 narrowSize{980.0f, 860.0f};
   float sideMargin = 30.0f;
+  float sideLeftClear = 200.0f;  // kept free at the screen's left edge (the settings button)
   float sideTop = 40.0f;
   float sideBottom = 40.0f;
 
@@ -42,6 +43,7 @@ class UIMapSlot : public eng::Behaviour {
     v("narrowPosition", narrowPosition);
     v("narrowSize", narrowSize);
     v("sideMargin", sideMargin);
+    v("sideLeftClear", sideLeftClear);
     v("sideTop", sideTop);
     v("sideBottom", sideBottom);
   }
