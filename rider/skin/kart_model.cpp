@@ -17,7 +17,7 @@ std::unique_ptr<eng::Mesh> KartBody() {
     a.Box({0.04f, 0.06f, 0.84f}, kPaintShade, {x * 0.62f, 0.36f, -0.02f});
   }
   a.Box({1.0f, 0.28f, 0.18f}, kPaint, {0, 0.36f, -1.0f});                // rear bumper
-  a.Box({0.74f, 0.22f, 0.34f}, kPaint, {0, 0.52f, -0.84f}, {10, 0, 0});  // rear fairing over the engine
+  a.Box({0.9f, 0.3f, 0.36f}, kPaint, {0, 0.54f, -0.84f}, {10, 0, 0});    // rear fairing over the engine
   a.Box({0.52f, 0.6f, 0.08f}, kPaint, {0, 0.64f, -0.52f}, {-14, 0, 0});  // seat back
   return a.Build("kart_body");
 }
