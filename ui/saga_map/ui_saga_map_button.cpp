@@ -22,8 +22,10 @@ void UISagaMapButton::Setup(AppController* app, int64_t index, bool transition, 
   const bool starsLevel = s == c ? justFinished : index == s;
   if (eng::Animator* a = anim.get()) {
     a->set_enabled(true);
-    // A pooled copy may come back in any state: start from the locked look.
-    a->Rebind();
+    // A pooled copy may come back in any state: start again from the locked look (a rebind
+    // would validate the controller again for every button).
+    a->ResetTrigger("Transition");
+    a->Play("Locked");
     const bool transitionPlays = justFinished && transition;
     if (transitionPlays) a->SetTrigger("Transition");
     a->SetBool("Current", index == c);
