@@ -199,6 +199,30 @@ TEST_F(SagaMapTest, EachButtonShowsTheStarsSavedForItsLevelAndTheArtAboveTheCurr
   EXPECT_FLOAT_EQ(greyFill(1), 1.0f);
 }
 
+TEST_F(SagaMapTest, OnlyTheLevelJustPlayedAnimatesItsStars) {
+  auto& levels = g->saved->SavedData().levelsData;
+  levels.assign(4, {.score = 10, .starsCount = 3});
+  auto changing = [&](int64_t level) {
+    int n = 0;
+    for (const auto& st : Button(level)->stars->stars) n += st->changePending();
+    return n;
+  };
+  ShowAt(4);
+  ShowAt(2);  // the pooled buttons now carry other levels' stars
+  SetPlayerLevel(4);
+  g->app->selectedPlayerLevel = 1;  // an old level replayed
+  map->lastLevel = 4;
+  map->Refresh(true);
+  EXPECT_EQ(changing(1), 3);
+  EXPECT_EQ(changing(3), 0) << "not the level below the current one";
+  g->app->selectedPlayerLevel = 4;  // the current level played and lost
+  map->Refresh(true);
+  EXPECT_EQ(changing(3), 3) << "the level just finished";
+  EXPECT_EQ(changing(1), 0);
+  map->Refresh(false);
+  EXPECT_EQ(changing(3), 0) << "a first show animates nothing";
+}
+
 TEST_F(SagaMapTest, TappingAFinishedLevelReplaysItAndALockedOneDoesNothing) {
   ShowAt(1);
   g->app->SetLevel(1);

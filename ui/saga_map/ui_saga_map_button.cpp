@@ -34,6 +34,11 @@ void UISagaMapButton::Setup(AppController* app, int64_t index, bool transition, 
   // Locked levels cannot be played yet.
   if (eng::Button* b = button.get()) b->set_interactable(index <= c);
   if (UIStarsScores* st = stars.get()) {
+    // A pooled copy keeps the stars of the level it showed last: the stars that may animate
+    // start from none, as on a new copy, so the earned ones play their change.
+    if (showStarsChange && starsLevel)
+      for (auto& star : st->stars)
+        if (star) star->SetOn(false, false);
     if (app)
       st->ShowForLevel(*app, static_cast<int>(index), showStarsChange && starsLevel);
     else
