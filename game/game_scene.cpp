@@ -8,6 +8,7 @@
 #include "app/achievements/register_app_achievements.h"
 #include "app/controller/app_controller.h"
 #include "app/controller/register_app_controller.h"
+#include "app/customization/player_skin_controller.h"
 #include "app/idle/register_app_idle.h"
 #include "app/leaderboard/register_app_leaderboard.h"
 #include "app/sinks/register_app_sinks.h"
@@ -65,6 +66,7 @@
 #include "ui/achievements/register_ui_achievements.h"
 #include "ui/damageable/register_ui_damageable.h"
 #include "ui/debug_panel/register_ui_debug_panel.h"
+#include "ui/garage/register_ui_garage.h"
 #include "ui/hud/register_ui_hud.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/idle/register_ui_idle.h"
@@ -74,6 +76,7 @@
 #include "ui/merge/register_ui_merge.h"
 #include "ui/root/register_ui_root.h"
 #include "ui/root/ui_root_controller.h"
+#include "ui/saga_map/register_ui_saga_map.h"
 #include "ui/tuto/register_ui_tuto.h"
 #include "ui/tuto_overlay/register_ui_tuto_overlay.h"
 #include "ui/widgets/register_ui_widgets.h"
@@ -132,12 +135,14 @@ void RegisterGameTypes() {
   RegisterUIWidgets();
   RegisterUIWidgetsStars();
   RegisterUIHud();
+  RegisterUISagaMap();
   RegisterUIMenus();
   RegisterUIIdle();
   RegisterUITutoOverlay();
   RegisterUITuto();
   RegisterUILeaderboard();
   RegisterUIAchievements();
+  RegisterUIGarage();
   RegisterFocusPause();
   RegisterGameMusic();
   RegisterCameraPoseKeeper();
@@ -156,6 +161,8 @@ void LoadGameContent(eng::World& world) {
   Ovix::MoxaToolkit::SoundBankLoader sounds;
   sounds.Start();
   LoadUISprites();
+  LoadUISprites("ui/saga_map");
+  LoadUISprites("ui/thumbnails");
   Ovix::MoxaToolkit::RegisterMixerAssets(world);
   RegisterSkinMeshes();
   RegisterTrackArt();
@@ -182,6 +189,8 @@ GameScene LoadGameScene(const std::string& path, std::string& why) {
   if (::CoreDef* def = s.core->def.get(); def && !def->player.prefab) {
     def->player.prefab = eng::Resources::LoadTemplate(kFallbackRider);
   }
+  // Before the first frame: the application controller makes the skins' controller on first use.
+  PlayerSkinController::InstallOn(*s.app);
   if (s.uiRoot) {
     s.uiRoot->core.Reset(s.core);
     s.uiRoot->BindApp(*s.app);

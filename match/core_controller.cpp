@@ -237,7 +237,10 @@ bool CoreController::CreatePlayer(std::vector<::SpawnPos*>& spawnList) {
   eng::Asset* skin = nullptr;
   if (level)
     if (auto* set = dynamic_cast<const ILevelSkinSet*>(level->upgradePerSkin.get())) skin = set->GetSkinPlayer();
-  playerSkinDef_.Reset(dynamic_cast<PlayerSkinDef*>(skin));
+  // A level that forces a skin wins; any other keeps the skin chosen through SetPlayerSkin,
+  // which a warm-up would otherwise throw away.
+  auto* forced = dynamic_cast<PlayerSkinDef*>(skin);
+  playerSkinDef_.Reset(forced ? forced : selectedSkinDef_.get());
   return InitCharacterCommon(*player->character, *spawn, 0, playerSkinDef_.get());
 }
 
@@ -408,6 +411,7 @@ int32_t CoreController::GetCurrenciesToWin() const {
 
 void CoreController::SetPlayerSkin(PlayerSkinDef* skin) {
   playerSkinDef_.Reset(skin);
+  selectedSkinDef_.Reset(skin);
   if (::Player* p = currentPlayer_.get())
     if (p->character) p->character->UpdateSkin(skin);
 }

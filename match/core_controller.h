@@ -157,6 +157,8 @@ class CoreController : public CoreBehaviour {
   std::vector<TeamController> teams_;
   std::vector<eng::ObjectRef<Character>> allCharacters_;
   eng::ObjectRef<PlayerSkinDef> playerSkinDef_;
+  // The skin given by SetPlayerSkin (the player's choice), worn where a level forces none.
+  eng::ObjectRef<PlayerSkinDef> selectedSkinDef_;
   bool makeBestScore_ = false;
   bool reviveDone_ = false;
   std::string warmupFailure_;  // empty unless the last warm-up stopped

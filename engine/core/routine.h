@@ -102,6 +102,7 @@ struct RoutineRecord {
   Routine::Handle handle;
   Behaviour* owner = nullptr;
   RoutineRecord* parent = nullptr;  // a routine waiting for this one
+  int children = 0;                 // records whose parent this is (ending one scans only then)
   bool running = false;
   bool dead = false;   // stopped or finished; frame destroyed when no longer running
   ObjectHandle token;  // what Coroutine handles check

@@ -111,6 +111,7 @@ class World {
   void ResumeRoutines(WaitKind phase);
   void Resume(detail::RoutineRecord* rec);
   void FinishRoutine(detail::RoutineRecord* rec);
+  static void DetachFromParent(detail::RoutineRecord& rec);
   void CompactRoutines();
   std::unique_ptr<detail::RoutineRecord> NewRoutineRecord();
   void CompactBehaviours();

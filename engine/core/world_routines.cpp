@@ -144,6 +144,7 @@ RoutineRecord* World::StartChildRoutine(RoutineRecord* parent, Routine child) {
   rec->handle = child.Release();
   rec->owner = parent->owner;
   rec->parent = parent;
+  ++parent->children;
   rec->handle.promise().record = rec.get();
   RoutineRecord* raw = rec.get();
   parent->owner->routines_.push_back(raw);
@@ -173,6 +174,11 @@ void World::Resume(RoutineRecord* rec) {
   }
 }
 
+void World::DetachFromParent(RoutineRecord& rec) {
+  if (rec.parent) --rec.parent->children;
+  rec.parent = nullptr;
+}
+
 void World::FinishRoutine(RoutineRecord* rec) {
   if (rec->running) {
     rec->dead = true;  // destroyed once it suspends
@@ -186,16 +192,17 @@ void World::FinishRoutine(RoutineRecord* rec) {
   }
   detail::ReleaseHandle(rec->token);
   routinesDirty_ = true;
-  // A child ends with its parent.
-  for (auto* list : {&routines_, &pendingRoutines_})
-    for (auto& r : *list)
-      if (r->parent == rec && !r->dead) {
-        r->parent = nullptr;
-        FinishRoutine(r.get());
-      }
+  // A child ends with its parent. Most routines have none: no walk over every record then.
+  if (rec->children > 0)
+    for (auto* list : {&routines_, &pendingRoutines_})
+      for (auto& r : *list)
+        if (r->parent == rec && !r->dead) {
+          DetachFromParent(*r);
+          FinishRoutine(r.get());
+        }
   if (Behaviour* o = rec->owner) std::erase(o->routines_, rec);
   RoutineRecord* parent = rec->parent;
-  rec->parent = nullptr;
+  DetachFromParent(*rec);
   if (wasAlive && parent && !parent->dead && parent->handle) {
     auto& pp = parent->handle.promise();
     if (pp.wait == WaitKind::Child && pp.child == rec) {
@@ -212,7 +219,7 @@ void World::StopRoutine(RoutineRecord* rec) {
     return;
   }
   RoutineRecord* parent = rec->parent;
-  rec->parent = nullptr;  // a stopped child does not wake its parent...
+  DetachFromParent(*rec);  // a stopped child does not wake its parent...
   FinishRoutine(rec);
   if (parent && !parent->dead && parent->handle) {
     // ...but the parent stops waiting for it (it would wait forever otherwise).
@@ -233,7 +240,7 @@ void World::StopRoutinesOf(Behaviour& owner) {
       r->owner = nullptr;  // the owner may be gone by the time the routine suspends
       continue;
     }
-    r->parent = nullptr;
+    DetachFromParent(*r);
     FinishRoutine(r);
   }
 }

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/reflect_refs.h"
+#include "profile/customization/customizable_def.h"
 #include "rider/skin/character_skin.h"
-#include "rider/skin/customizable_def.h"
 
 // One rider skin: a display name and one skin template per team.
 class PlayerSkinDef : public CustomizableDef {

@@ -37,7 +37,7 @@ namespace {
 
 using Ovix::MoxaToolkit::Vibration::VibrationManager;
 constexpr float kDt = 1.0f / 60.0f;
-const char* const kSkins[] = {"defs/skins/buggy", "defs/skins/quad"};
+const char* const kSkins[] = {"defs/skins/buggy", "defs/skins/quad", "defs/skins/sled", "defs/skins/kart"};
 
 void RegisterTypes() {
   eng::RegisterRenderComponents();

@@ -52,6 +52,10 @@ void RegisterSkinMeshes() {
 
   AddMeshes("buggy", VehicleModels::Buggy());
   AddMeshes("quad", VehicleModels::Quad());
+  AddMeshes("sled", VehicleModels::Sled());
+  // The bogie wheels turning inside the sled's track.
+  eng::Resources::Add("meshes/skins/sled_roller", VehicleModels::Wheel("sled_roller", 0.15f, 0.08f));
+  AddMeshes("kart", VehicleModels::Kart());
   eng::Resources::Add("meshes/skins/strut", VehicleModels::Strut());
 
   for (int team = 0; team < kSkinTeamCount; ++team) {

@@ -37,6 +37,12 @@ VehicleMeshes Buggy();
 // A quad bike with fenders, racks and handlebars; wheels of radius 0.32 at (±0.62, 0.32, ±0.7);
 // the rider's seat at (0, 0.98, -0.25).
 VehicleMeshes Quad();
+// A snow sled: two steering skis (the "wheel" mesh, centred on its mount) at (±0.5, 0.3, 0.95)
+// and a rear track; the rider's seat at (0, 0.8, -0.38).
+VehicleMeshes Sled();
+// A go-kart low to the ground; wheels of radius 0.22 at (±0.68, 0.22, ±0.78); the seat at
+// (0, 0.36, -0.32).
+VehicleMeshes Kart();
 // A tyre with tread blocks and a spoked rim, so its spin shows.
 std::unique_ptr<eng::Mesh> Wheel(const char* name, float radius, float width);
 // A coil-over strut, centred, along Y.

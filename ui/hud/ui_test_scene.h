@@ -36,6 +36,7 @@
 #include "toolkit/ui/ui_sprites.h"
 #include "track/level_builder/build_info.h"
 #include "ui/achievements/register_ui_achievements.h"
+#include "ui/garage/register_ui_garage.h"
 #include "ui/hud/register_ui_hud.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/leaderboard/register_ui_leaderboard.h"
@@ -43,6 +44,7 @@
 #include "ui/merge/register_ui_merge.h"
 #include "ui/root/register_ui_root.h"
 #include "ui/root/ui_root_controller.h"
+#include "ui/saga_map/register_ui_saga_map.h"
 #include "ui/tuto_overlay/register_ui_tuto_overlay.h"
 #include "ui/widgets/register_ui_widgets.h"
 #include "ui/widgets/stars/register_ui_widgets_stars.h"
@@ -91,7 +93,9 @@ inline void RegisterAll() {
   RegisterUIRoot();
   RegisterUIWidgets();
   RegisterUIWidgetsStars();
+  RegisterUISagaMap();
   RegisterUIMenus();
+  RegisterUIGarage();
   RegisterUIHud();
   RegisterUITutoOverlay();  // the interface carries the tutorial overlay
   RegisterUIMerge();        // the main menu's bonus ring button and the ring
@@ -113,6 +117,8 @@ struct Game {
     eng::CanvasSystem::Of(*world).SetScreenSizeOverride(eng::Vector2(static_cast<float>(w), static_cast<float>(h)));
     eng::PlatformServices::Of(*world).Configure(eng::PlatformConfig{.language = language});
     LoadUISprites();
+    LoadUISprites("ui/saga_map");
+    LoadUISprites("ui/thumbnails");
     Ovix::MoxaToolkit::LoadSoundBank();
     Ovix::MoxaToolkit::RegisterMixerAssets(*world);
     sdk = &PublisherSdk::Install<RecordingPublisherSdk>();

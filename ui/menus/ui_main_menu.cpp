@@ -41,7 +41,9 @@ eng::Routine UIMainMenu::TellInteractable() {
   if (MetaZindle* z = MetaZindle::Instance()) z->OnGameInteractable();
 }
 
-void UIMainMenu::OnSetup() {}
+void UIMainMenu::OnSetup() {
+  if (UISagaMap* m = map.get()) m->Setup(appController);
+}
 
 bool UIMainMenu::OnBack() {
   UIConfirmPopup* popup = quitConfirmPopup.get();
@@ -62,6 +64,8 @@ void UIMainMenu::Update() {
 
 void UIMainMenu::Show() {
   UIMenu::Show();
+  // Progress animates only on later shows.
+  if (UISagaMap* m = map.get()) m->Refresh(!firstShow_);
   AppController* app = appController;
   if (auto* t = version.get())
     if (VersionData* v = VersionUtils::GetVersionData()) t->set_text(VersionLine(*v, ZindleOf(app)));

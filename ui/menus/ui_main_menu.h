@@ -7,6 +7,7 @@
 #include "ui/menus/ui_settings.h"
 #include "ui/menus/ui_upgrade_menu.h"
 #include "ui/root/ui_menu.h"
+#include "ui/saga_map/ui_saga_map.h"
 #include "ui/widgets/stars/ui_stars_scores.h"
 #include "ui/widgets/text_wrapper.h"
 #include "ui/widgets/ui_incrementable_counter.h"
@@ -29,6 +30,8 @@ class UIMainMenu : public UIMenu {
   eng::ObjectRef<eng::Button> playButton;
   eng::ObjectRef<eng::Button> settingsButton;
   eng::Event<> onShownAndSetup;
+  // The saga map of levels (optional).
+  eng::ObjectRef<UISagaMap> map;
 
   template <class V>
   void Reflect(V& v) {
@@ -43,6 +46,7 @@ class UIMainMenu : public UIMenu {
     v("settingsButton", settingsButton);
     v("quitConfirmPopup", quitConfirmPopup);
     v("levelStars", levelStars);
+    v("map", map);
   }
 
   bool firstShow() const { return firstShow_; }

@@ -19,6 +19,7 @@
 #include "ui/hud/player_dir_arrow.h"
 #include "ui/menus/ui_main_menu.h"
 #include "ui/root/ui_root_controller.h"
+#include "ui/saga_map/ui_map_slot.h"
 #include "ui/tuto/tuto_script_check.h"
 #include "ui/tuto_overlay/launch_tuto.h"
 #include "ui/tuto_overlay/ui_tuto.h"
@@ -234,6 +235,8 @@ void TutoController::EnterStep(int32_t idx) {
   currentStepIdx_ = idx;
   const TutoStep* step = CurrentStep();
   if (!step) {
+    if (UIMainMenu* menu = MainMenu())
+      if (UIMapSlot* slot = menu->GetComponentInChildren<UIMapSlot>(true)) slot->holdUpgrades = false;
     SetEnded(true);
     Reset();
     eng::Debug::Log("Tuto ended", this);
@@ -241,6 +244,13 @@ void TutoController::EnterStep(int32_t idx) {
     return;
   }
   eng::Debug::Log("Tuto Step " + std::to_string(idx) + " : " + step->id, this);
+  // A lesson on upgrades keeps the upgrade panel in front of the map (a narrow window shows one
+  // of them at a time).
+  if (UIMainMenu* menu = MainMenu())
+    if (UIMapSlot* slot = menu->GetComponentInChildren<UIMapSlot>(true)) {
+      slot->holdUpgrades = step->validateCondition == Cond::TVC_INCREMENTAL_UPGRADED;
+      if (slot->holdUpgrades) slot->ShowMap(false);
+    }
   float seconds = 0;
   currentStepDelay_ =
       step->validateCondition == Cond::TVC_DURATION && ParseTutoSeconds(step->validateConditionData, seconds) ? seconds

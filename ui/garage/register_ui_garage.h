@@ -1,0 +1,4 @@
+#pragma once
+
+// The garage screen's component types.
+void RegisterUIGarage();

@@ -1,0 +1,4 @@
+#pragma once
+
+// The saga map's component and asset types.
+void RegisterUISagaMap();
