@@ -19,5 +19,6 @@ std::string RaceReport::ToJsonLine() const {
   j["stars"] = stars;
   j["jumps"] = jumps;
   j["headingOff"] = std::round(headingOff * 10.0) / 10.0;
+  if (!section.empty()) j["section"] = section;
   return j.dump();
 }

@@ -17,6 +17,7 @@ struct RaceReport {
   int32_t stars = 0;     // stars the race's score earned
   int32_t jumps = 0;     // releases on the ground that jumped
   float headingOff = 0;  // median degrees between the rider's heading and the piste's
+  std::string section;   // the section the race ended on (its template's name)
 
   std::string ToJsonLine() const;
 };
