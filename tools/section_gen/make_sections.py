@@ -35,6 +35,9 @@ def long_glide():
     s.target("gate", g, 57, lateral=-2.6)
     s.target("banner", g, 150, height=3.6)
     s.optional("FuelOpt", [s.detached(FUEL, g, 95, lateral=-1.5)], none_weight=1)
+    # Cones at the swings of the coin line, one, both or none between seeds.
+    s.optional("ConesOpt", [s.detached(CONE, g, 72, lateral=2.9), s.detached(CONE, g, 132, lateral=-2.9)],
+               counts=((1, 1), (2, 1)), none_weight=1)
     trees(s, g, s.piece_len[g])
     return s
 
@@ -50,9 +53,10 @@ def boost_lane():
     s.coins(a, 8, 56, 4)
     left = [s.detached(ARROW, a, d, lateral=-2.5) for d in (20, 40)]
     right = [s.detached(ARROW, a, d, lateral=2.5) for d in (20, 40)]
-    grp_l = s.optional("ArrowsLeft", left[:1], none_weight=1)
-    grp_r = s.optional("ArrowsRight", right[:1], none_weight=1)
-    del grp_l, grp_r
+    s.optional("ArrowsLeft", left[:1], none_weight=1)
+    s.optional("ArrowsRight", right[:1], none_weight=1)
+    s.optional("CrateOpt", [s.detached(CRATE, b, 40, lateral=-2.4), s.detached(CRATE, b, 40, lateral=2.4)],
+               none_weight=1)
     s.target("banner", b, 22, height=3.8)  # over the landing, reached from the hump's lip
     s.target("balloon", b, 50, lateral=6.0, height=1.8)
     s.coins(b, 30, 70, 4)
@@ -190,13 +194,13 @@ def turntable_gap():
     s = Section("turntable_gap", 4)
     up = s.run([(35, -12), (8, 0), (5, 10)], name="Before")
     lip = s.pos
-    s.gap(20, 6.0)
+    s.gap(18, 6.0)
     s.set_slope(-20)
     after = s.run([(30, -22), (30, -12), (20, -10)], name="After")
     s.anchor("track/objects/trigger_zone", up, 18, name="turntable_trigger")
     mid = ((lip[0] + s._ground_start(after)[0]) / 2, lip[1] - 3.2, (lip[2] + s._ground_start(after)[2]) / 2)
     place(s, "track/objects/platform", mid, name="turntable", components=[
-        {"type": "MovingPlatforme", "moveDuration": 0, "moveRotationDuration": 2.2, "rotationDelta": [0, 40, 0],
+        {"type": "MovingPlatforme", "moveDuration": 0, "moveRotationDuration": 2.4, "rotationDelta": [0, 24, 0],
          "pingpong": True, "local": True, "triggerMoving": "#Collectibles/turntable_trigger", "oneLoop": False}])
     s.pond(up, after, below=10.0, reach_after=8.0)
     s.coins(up, 6, 30, 4)
@@ -281,10 +285,10 @@ def canyon_leap():
     steep landing far below. Dive to make it; fuel waits beyond."""
     s = Section("canyon_leap", 5)
     up = s.run([(25, -16), (25, -18), (8, -4), (6, 12)], name="RunUp")
-    s.gap(22, 11.0)
+    s.gap(20, 12.0)
     s.set_slope(-30)
     land = s.run([(30, -32), (30, -16), (25, -10)], name="Landing")
-    for d in (26, 40):
+    for d in (26, 40, 52):
         s.anchor(BOOST, up, d)
     s.pond(up, land, below=10.0, reach_after=8.0)
     s.coins(up, 6, 50, 4)
@@ -330,7 +334,7 @@ def ridge_drop():
     s = Section("ridge_drop", 5)
     s.run([(12, -10)], name="Onto")
     r = s.run([(30, -13), (30, -10), (8, 2), (5, 10)], name="Ridge", add_height=[-1.0, -3.6, -3.6, -2.0, 0.0])
-    s.gap(14, 6.0)
+    s.gap(17, 7.0)
     s.set_slope(-28)
     land = s.run([(25, -30), (25, -15), (20, -10)], name="Landing")
     s.pond(r, land, below=9.0, reach_after=8.0)
