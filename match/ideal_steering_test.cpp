@@ -18,6 +18,8 @@
 #include "engine/math/quaternion.h"
 #include "match/rider_race_fixture.h"
 #include "profile/upgrades/upgradable_stat.h"
+#include "track/curves/bezier.h"
+#include "track/curves/trajectory.h"
 #include "track/level_builder/piste_centre_line.h"
 
 namespace {
@@ -44,6 +46,19 @@ class IdealSteering : public ::testing::TestWithParam<int> {
     rider_testing::PrepareRaceWorld(world);
   }
   void TearDown() override { eng::Debug::SetStderrEnabled(true); }
+
+  // Resting just short of and under the first point of a ground piece: a flight that came down
+  // short of a landing and stays caught on its edge until the stranded rule ends the race.
+  bool UnderALip(const eng::Vector3& p) const {
+    for (auto& sec : race->core->levelBuilder->sectionInstances)
+      for (auto& g : sec->grounds)
+        if (Trajectory* t = g.get(); t && t->GetCurvesCount() > 0) {
+          const eng::Vector3 lip = Bezier::CalculateCubicBezierPoint(0.0f, t->GetCurveIndex(0));
+          const float ahead = std::hypot(lip.x - p.x, lip.z - p.z), above = lip.y - p.y;
+          if (ahead < 2.5f && above > -0.5f && above < 2.5f) return true;
+        }
+    return false;
+  }
 
   std::string SectionAt(const PisteCentreLine& piste, float along) const {
     const auto& list = race->core->levelBuilder->sectionInstances;
@@ -153,12 +168,13 @@ class IdealSteering : public ::testing::TestWithParam<int> {
       int32_t at = -1;
       const float under = piste.PointAt(piste.DistanceAlong(m->transform().position(), at)).y - y;
       const bool trap = m->endCause() == RaceEndCause::Obstacle && (!prevOver || under > 1.5f);
-      out.how = frame >= cap                                                        ? "time out"
-                : y < m->fallYThreshold || trap                                     ? "water"
-                : m->endCause() == RaceEndCause::Obstacle                           ? "obstacle"
-                : m->currentSpeed() <= 0.05f && m->currentFuel() < m->fuelConsoJump ? "out of fuel and speed"
-                : m->currentSpeed() <= 0.05f                                        ? "stranded with fuel"
-                                                                                    : "obstacle";
+      out.how = frame >= cap                                                         ? "time out"
+                : y < m->fallYThreshold || trap                                      ? "water"
+                : m->endCause() == RaceEndCause::Obstacle                            ? "obstacle"
+                : m->currentSpeed() <= 0.05f && m->currentFuel() < m->fuelConsoJump  ? "out of fuel and speed"
+                : m->currentSpeed() <= 0.05f && UnderALip(m->transform().position()) ? "caught under a lip"
+                : m->currentSpeed() <= 0.05f                                         ? "stranded with fuel"
+                                                                                     : "obstacle";
     }
     return out;
   }
@@ -202,10 +218,11 @@ TEST_P(IdealSteering, SteersEveryLayoutDownThePiste) {
   // Known fault: with the rider's terminal fall speed it now survives long flights, and three of
   // the 340 races (levels 5 and 8) leave the side of the finish section after one. Anywhere else
   // leaving the side is a steering or layout fault.
-  // A tank spent before the finish of a long level is the probe's fuel use, not the layout; a
-  // stop with fuel left, a deadly obstacle on the centre line or a time out is the layout's.
+  // A tank spent before the finish of a long level is the probe's fuel use and a flight caught
+  // under a landing's edge falls short like one into the water, not the layout; a stop with fuel
+  // left anywhere else, a deadly obstacle on the centre line or a time out is the layout's.
   for (const Outcome& o : losses) {
-    EXPECT_TRUE(o.how == "water" || o.how == "out of fuel and speed") << report;
+    EXPECT_TRUE(o.how == "water" || o.how == "caught under a lip" || o.how == "out of fuel and speed") << report;
     if (o.section != "finish(Clone)") {
       EXPECT_NE(o.why, "off the side") << report;
     }

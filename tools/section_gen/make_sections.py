@@ -130,7 +130,7 @@ def kicker_chain():
     for k in range(3):
         up = s.run([(18 if k else 24, -12), (6, 6), (4, 14)], name=f"Kick{k}")
         lips.append(up)
-        s.gap(7, 3.5)
+        s.gap(6, 3.5)
         s.set_slope(-26)
         land = s.run([(12, -28), (10, -12)], name=f"Land{k}")
         s.pond(up, land, below=7.0, width=30.0, reach_after=4.0, name=f"pond{k}")
@@ -189,8 +189,8 @@ def lake_gap():
 
 
 def turntable_gap():
-    """A gap with a turntable in the middle, set turning by a sign on the run-up: land on it and
-    jump again, or clear the whole gap with a dive. Water below."""
+    """A gap with a turntable at its lip, set turning by a sign on the run-up: it swings the rider
+    left and right as it crosses, so the jump off its far end has to be aimed. Water below."""
     s = Section("turntable_gap", 4)
     up = s.run([(35, -12), (8, 0), (5, 10)], name="Before")
     lip = s.pos
@@ -198,7 +198,9 @@ def turntable_gap():
     s.set_slope(-20)
     after = s.run([(30, -22), (30, -12), (20, -10)], name="After")
     s.anchor("track/objects/trigger_zone", up, 18, name="turntable_trigger")
-    mid = ((lip[0] + s._ground_start(after)[0]) / 2, lip[1] - 3.2, (lip[2] + s._ground_start(after)[2]) / 2)
+    # The deck starts just past the lip and a little below it: the rider comes down on it and
+    # leaves its far end turned the way the deck swung.
+    mid = (lip[0], lip[1] - 1.4, lip[2] + 5.5)
     place(s, "track/objects/platform", mid, name="turntable", components=[
         {"type": "MovingPlatforme", "moveDuration": 0, "moveRotationDuration": 2.4, "rotationDelta": [0, 24, 0],
          "pingpong": True, "local": True, "triggerMoving": "#Collectibles/turntable_trigger", "oneLoop": False}])
@@ -218,7 +220,7 @@ def ridge_run():
     crest; the balloon out over the edge is for the bold."""
     s = Section("ridge_run", 4)
     n = s.run([(15, -10)], name="Onto")
-    r = s.run([(40, -12), (40, -9), (40, -12)], name="Ridge", add_height=[-1.0, -3.6, -3.6, 0.0])
+    r = s.run([(40, -12), (40, -10), (40, -12)], name="Ridge", add_height=[-0.8, -2.4, -2.4, 0.0])
     s.run([(15, -10)], name="Off")
     s.coins(r, 8, 110, 4)
     s.target("balloon", r, 45, lateral=5.4, height=2.0)
@@ -261,7 +263,7 @@ def shuttle_gap():
     s = Section("shuttle_gap", 4)
     up = s.run([(35, -12), (8, -2), (5, 8)], name="Before")
     lip = s.pos
-    s.gap(20, 6.0)
+    s.gap(15, 6.0)
     s.set_slope(-20)
     after = s.run([(30, -22), (30, -12), (20, -10)], name="After")
     s.anchor("track/objects/trigger_zone", up, 14, name="shuttle_trigger")
