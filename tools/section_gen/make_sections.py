@@ -111,7 +111,7 @@ def slush_field():
     s = Section("slush_field", 2)
     g = s.run([(40, -12), (50, -12), (50, -10)], name="Ground")
     for i, d in enumerate((30, 55, 80, 105, 130)):
-        s.zone(g, d, 2.2, 1, 2, [(SLUSH, 1)], lateral=2.3 if i % 2 else -2.3)
+        s.zone(g, d, 1.6, 0, 1, [(SLUSH, 1)], lateral=2.6 if i % 2 else -2.6)
     s.coins(g, 10, 140, 5, lateral=lambda d: -1.8 if int((d - 17.5) // 25) % 2 else 1.8)
     s.target("gate", g, 42, lateral=2.2)
     s.target("gate", g, 92, lateral=-2.2)
