@@ -170,7 +170,7 @@ def lake_gap():
     and water under it that ends the race at once for a rider who falls short."""
     s = Section("lake_gap", 3)
     up = s.run([(35, -13), (10, 0), (6, 12)], name="TakeOff")
-    s.gap(13, 5.5)
+    s.gap(11, 5.5)
     s.set_slope(-24)
     land = s.run([(30, -26), (30, -14), (25, -10)], name="Landing")
     s.anchor(BOOST, up, 30)
@@ -220,7 +220,7 @@ def ridge_run():
     crest; the balloon out over the edge is for the bold."""
     s = Section("ridge_run", 4)
     n = s.run([(15, -10)], name="Onto")
-    r = s.run([(40, -12), (40, -10), (40, -12)], name="Ridge", add_height=[-0.8, -2.4, -2.4, 0.0])
+    r = s.run([(40, -12), (40, -10), (40, -12)], name="Ridge", add_height=[-0.6, -1.9, -1.9, 0.0])
     s.run([(15, -10)], name="Off")
     s.coins(r, 8, 110, 4)
     s.target("balloon", r, 45, lateral=5.4, height=2.0)
