@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int64_t kLevel = 10;  // 12 sections with the start and the finish
+constexpr int64_t kLevel = 32;  // the longest level: 17 sections with the start and the finish
 
 struct Fixture {
   eng::World world{eng::WorldConfig{.seed = 1}};

@@ -16,6 +16,8 @@ const char* CommandLine::Usage() {
          "  --data-dir DIR      keep saves and settings in DIR (default: ~/.local/share/downslide)\n"
          "  --seed N            seed of the level generator (signed 32-bit)\n"
          "  --level N           start on level N, from 1 (1 to 1000000)\n"
+         "  --section NAME      race one section (a file of content/track/sections) between the\n"
+         "                      start and the finish (a lost race replays it)\n"
          "  --frames N          run N frames (0 to 10^12), then exit (headless default: 600)\n"
          "  --autoplay          a bot plays through the touch input, buying upgrades between races\n"
          "  --races N           the bot plays N races (1 to 1000000), printing one JSON line per\n"
@@ -33,9 +35,13 @@ const char* CommandLine::Usage() {
          "  --sandbox           the riding sandbox: the rider on an endless slope with the debug\n"
          "                      GUI open (F1), to try tuning values live\n"
          "  --help              this text\n"
-         "  --preview --level N --seed S --out PREFIX\n"
-         "                      writes PREFIX.png (top view and profile of level N, from 1) and\n"
-         "                      PREFIX.json (its summary), then exits\n"
+         "  --preview --level N --seed S --out PREFIX [--data-dir DIR]\n"
+         "                      writes PREFIX.png (top view and profile of level N, from 1, as the\n"
+         "                      game builds it with --seed S --level N from the save in DIR, by\n"
+         "                      default a fresh one) and PREFIX.json (its summary), then exits\n"
+         "  --preview --levels A-B --seed S --out PREFIX [--data-dir DIR]\n"
+         "                      a contact sheet: PREFIX.png shows levels A to B side by side and\n"
+         "                      PREFIX.json lists their summaries\n"
          "exit codes: 0 done, 1 the game could not run, 2 a bad command line,\n"
          "            3 another game is already running with the same data directory\n";
 }
@@ -73,6 +79,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       c.dataDir = *v;
+    } else if (a == "--section") {
+      auto v = value("--section");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--section needs a section name, got an empty one";
+        return std::nullopt;
+      }
+      c.section = *v;
     } else if (a == "--screenshot") {
       auto v = value("--screenshot");
       if (!v) return std::nullopt;

@@ -21,7 +21,8 @@ struct CommandLine {
   bool stats = false;  // print frame and allocation figures at exit
   std::string dataDir;
   std::string screenshot;
-  std::string screen;  // an interface screen to show on its own (--screen)
+  std::string screen;   // an interface screen to show on its own (--screen)
+  std::string section;  // race this one section (a file name of content/track/sections)
   std::optional<int64_t> frames;
   std::optional<int32_t> seed;
   std::optional<int64_t> level;

@@ -35,6 +35,7 @@
 #include "game/focus_pause.h"
 #include "game/frame_stats.h"
 #include "game/game_scene.h"
+#include "game/level_start.h"
 #include "game/screen_showcase.h"
 #include "game/window_shortcuts.h"
 #include "match/core_controller.h"
@@ -66,10 +67,10 @@ bool BuildGame(World& world, InputSystem& input, const CommandLine& cl, RaceBot*
     showcase->root = scene.uiRoot;
     showcase->screen = cl.screen;
   }
-  if (cl.level) {
-    // The scene's first frame prepares the level reached; another one is asked for after it.
-    world.Tick(1.0f / 60.0f);
-    if (scene.app->GetSelectedLevel() != *cl.level - 1) scene.app->SetLevel(*cl.level - 1);
+  if (cl.level) StartOnLevel(world, scene, cl.level);
+  if (!cl.section.empty() && !RaceOneSection(scene, cl.section, why)) {
+    std::fprintf(stderr, "downslide: --section: %s\n", why.c_str());
+    return false;
   }
   if (!cl.autoplay) return true;
   bot = AddAutoplayBot(input, scene);

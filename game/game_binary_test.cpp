@@ -336,6 +336,8 @@ TEST(GameBinary, EveryBadNumberIsExitTwoWithTheReasonAtOnce) {
       {"--preview --seed 99999999999", "--seed expects a signed 32-bit integer"},
       {"--preview --level", "a value is needed after \"--level\""},
       {"--preview --bogus 1", "unknown option \"--bogus\""},
+      {"--preview --levels 5-2 --out " + tmp.str() + "/p", "--levels expects a range A-B"},
+      {"--preview --levels 1-99 --out " + tmp.str() + "/p", "at most 60 levels"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
@@ -419,9 +421,40 @@ TEST(GameBinary, PreviewWritesALevelsPictureAndSummary) {
   ASSERT_TRUE(std::filesystem::exists(prefix.string() + ".png"));
   const auto summary = nlohmann::json::parse(ReadFile(prefix.string() + ".json"));
   EXPECT_EQ(summary["level"], 4);
-  EXPECT_EQ(summary["seed"], 9);
+  EXPECT_EQ(summary["gameSeed"], 9);
   EXPECT_GE(summary["sections"].size(), 3u);
   EXPECT_GT(summary["raceLength"].get<double>(), 100.0);
+  for (const auto& name : summary["sections"]) EXPECT_EQ(name.get<std::string>().find('('), std::string::npos) << name;
+  // The race of the same level, seed and save is built from the seed the preview names.
+  ASSERT_EQ(Launch("--headless --races 1 --level 4 --seed 9 --data-dir " + tmp.str(), Redirect(tmp.path() / "out.txt")),
+            0);
+  const auto lines = RaceLines(tmp.path() / "out.txt");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["seed"], summary["seed"]);
+}
+
+// A contact sheet of several levels for review, and one section raced on its own.
+TEST(GameBinary, PreviewSheetAndOneSectionRace) {
+  eng::testing::TempDir tmp;
+  const auto prefix = tmp.path() / "sheet";
+  ASSERT_EQ(Launch("--preview --levels 2-4 --seed 3 --out " + prefix.string()), 0);
+  ASSERT_TRUE(std::filesystem::exists(prefix.string() + ".png"));
+  const auto sheet = nlohmann::json::parse(ReadFile(prefix.string() + ".json"));
+  ASSERT_EQ(sheet["levels"].size(), 3u);
+  EXPECT_EQ(sheet["levels"][0]["level"], 2);
+  EXPECT_EQ(sheet["levels"][2]["level"], 4);
+
+  ASSERT_EQ(Launch("--headless --races 1 --section rollers --seed 3 --data-dir " + tmp.str(),
+                   Redirect(tmp.path() / "out.txt")),
+            0);
+  const auto lines = RaceLines(tmp.path() / "out.txt");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_LT(lines[0]["distance"].get<int>(), 400) << "one section between the start and the finish";
+  const std::string err = tmp.str() + "/err.txt";
+  EXPECT_EQ(
+      Launch("--headless --races 1 --section ../core --data-dir " + tmp.str(), Redirect(tmp.path() / "o2.txt", err)),
+      1);
+  EXPECT_NE(ReadFile(err).find("no section named \"../core\""), std::string::npos) << ReadFile(err);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kAttempts = 5;        // from a fresh save; a level the bot cannot win in this many is a wall
-constexpr int kShippedLevels = 17;  // the defined levels, then one turn of the loop after them
+constexpr int kShippedLevels = 36;  // the defined levels, then one turn of the loop after them
 
 struct Race {
   RaceReport report;

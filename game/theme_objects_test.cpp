@@ -40,11 +40,11 @@ struct ThemeCase {
 
 const ThemeCase kThemes[] = {
     {"alpine_morning", 1, "pine", [](const Rgb& c) { return c.g > c.r + 40 && c.g > c.b + 40; }},         // green
-    {"golden_sunset", 4, "autumn_tree", [](const Rgb& c) { return c.r > c.g + 60 && c.r > c.b + 100; }},  // orange
-    {"moonlit_night", 7, "lantern", [](const Rgb& c) { return c.r > c.b + 60 && c.r > 120; }},            // lit, warm
-    {"desert_canyon", 10, "cactus", [](const Rgb& c) { return c.g > c.r + 20 && c.g > c.b + 60; }},       // green
-    {"desert_canyon_fire", 12, "cactus", [](const Rgb& c) { return c.r > c.g + 50 && c.r > c.b + 80; }},  // burnt
-    {"frozen_lake", 13, "ice_spire", [](const Rgb& c) { return c.b > c.r + 30 && c.Luma() > 170; }},      // ice
+    {"golden_sunset", 7, "autumn_tree", [](const Rgb& c) { return c.r > c.g + 60 && c.r > c.b + 100; }},  // orange
+    {"moonlit_night", 12, "lantern", [](const Rgb& c) { return c.r > c.b + 60 && c.r > 120; }},           // lit, warm
+    {"desert_canyon", 17, "cactus", [](const Rgb& c) { return c.g > c.r + 20 && c.g > c.b + 60; }},       // green
+    {"desert_canyon_fire", 22, "cactus", [](const Rgb& c) { return c.r > c.g + 50 && c.r > c.b + 80; }},  // burnt
+    {"frozen_lake", 27, "ice_spire", [](const Rgb& c) { return c.b > c.r + 30 && c.Luma() > 170; }},      // ice
 };
 
 // The decor piece a pixel's object belongs to: the prefab a theme spawned under a section's

@@ -97,11 +97,11 @@ struct Theme {
 
 // One level per theme, the fire variant of the desert included.
 const std::array<Theme, 6> kThemes{{{"alpine_morning", 1},
-                                    {"golden_sunset", 4},
-                                    {"moonlit_night", 7},
-                                    {"desert_canyon", 10},
-                                    {"desert_canyon_fire", 12},
-                                    {"frozen_lake", 13}}};
+                                    {"golden_sunset", 7},
+                                    {"moonlit_night", 12},
+                                    {"desert_canyon", 17},
+                                    {"desert_canyon_fire", 22},
+                                    {"frozen_lake", 27}}};
 
 struct Measured {
   Rgb piste, sky, side;
@@ -194,7 +194,7 @@ TEST(ThemeScreens, TheSectionStripOfTheLongestLevelFitsAndIsCentred) {
   const std::string png = tmp.str() + "/race.png";
   // A player past the tutorial, whose overlay would dim the strip measured here.
   std::ofstream(tmp.str() + "/save.json") << R"({"tutoData":{"started":true,"ended":true}})";
-  const std::string cmd = std::string(DS_GAME_BINARY) + " --frames 200 --autoplay --seed 1 --level 14 --screenshot " +
+  const std::string cmd = std::string(DS_GAME_BINARY) + " --frames 200 --autoplay --seed 1 --level 33 --screenshot " +
                           png + " --data-dir " + tmp.str() + " >/dev/null 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   Picture pic(png);

@@ -114,6 +114,8 @@ void CoreController::Warmup(int64_t levelIdx, int64_t bestScore) {
   if (!levelBuilder || levelBuilder->sectionInstances.empty()) isNewLevel = true;
   if (rebuildOnNextWarmup || seedForNextWarmup) isNewLevel = true;
   rebuildOnNextWarmup = false;
+  // A section under test (TestSection) is built for the next race, even on the same level.
+  if (levelBuilder && !levelBuilder->debugForcedLevel.empty()) isNewLevel = true;
   if (!same && levelBuilder) levelBuilder->PrepareNewLevel();
   const LevelDef* level = def->GetLevel(levelIdx);
   if (!level) return;  // GetLevel logged why

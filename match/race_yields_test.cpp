@@ -249,8 +249,8 @@ TEST_F(ShippedRace, TwoTouchTargetsScoreHalfThenBreakAndComeBackWholeOnAReplay) 
 
 TEST_F(ShippedRace, DistanceIsCountedDownThePisteNeverBackwardsNorPastTheFinish) {
   core->Prewarmup();
-  core->Warmup(0, 0);
-  // This layout turns (a Z-counted distance would come short of the piste).
+  core->Warmup(2, 0);
+  // This layout of level 3 turns (a Z-counted distance would come short of the piste).
   float widest = 0;
   for (auto& s : level.builder().sectionInstances) {
     float lo = 0, hi = 0;

@@ -46,6 +46,7 @@ class RiderRace : public ::testing::Test {
     }
     race = std::make_unique<RaceScene>(world);
     ASSERT_TRUE(race->ok());
+    UseLayoutSections();
     ASSERT_TRUE(race->StartRace(kLevel));
     m = race->Movement();
     m->onTriggetActionOnGround.Add([this](const std::string& text, bool good) {
@@ -55,6 +56,17 @@ class RiderRace : public ::testing::Test {
   }
   void TearDown() override { eng::Debug::SetStderrEnabled(true); }
 
+  // The level raced here is made of these sections, so that the cases find their climbs, gaps,
+  // pick-ups, boosts and obstacles however the campaign's pools change.
+  void UseLayoutSections() {
+    static const char* kSections[] = {"rollers",       "climb_hump", "gap_water",    "obstacle_field", "kicker_dive",
+                                      "double_kicker", "long_dive",  "platform_gap", "climb_wall",     "big_air"};
+    auto* level = const_cast<LevelDef*>(race->def->GetLevel(kLevel));
+    if (!level->forcedSections.empty()) return;
+    for (const char* name : kSections)
+      for (const auto& t : race->def->GetProgression()->sections)
+        if (t && t->name() == name) level->forcedSections.push_back(t);
+  }
   // Every later race of the test on one layout (each new scene draws a new one otherwise).
   void ForceSeed(int32_t seed) {
     auto* level = const_cast<LevelDef*>(race->def->GetLevel(kLevel));

@@ -24,6 +24,7 @@
 #include "race/characters/player.h"
 #include "race/yields/score_controller.h"
 #include "rider/movement/player_movement.h"
+#include "track/level_builder/level_builder_multiple_sections.h"
 #include "ui/merge/merge_bonus.h"
 #include "ui/root/ui_root_controller.h"
 
@@ -110,6 +111,12 @@ void RaceBot::Update() {
       if (core->scoreController && core->starsManager)
         current_.stars = core->starsManager->GetStarsCount(core->scoreController->Score());
       current_.headingOff = Median(headingOffs_);
+      // The section the race ended on, by its template's name, for the designer to look at.
+      if (const auto* b = core->levelBuilder.get()) {
+        const auto k = static_cast<size_t>(std::max(0, b->CurrentSectionPlayerPositionIndex));
+        if (k < b->currentLevelPrefabs.size() && b->currentLevelPrefabs[k])
+          current_.section = b->currentLevelPrefabs[k]->name();
+      }
     }
     OnEnded();
     return;

@@ -22,5 +22,6 @@ std::string RaceReport::ToJsonLine() const {
   j["jumps"] = jumps;
   j["headingOff"] = std::round(headingOff * 10.0) / 10.0;
   j["tutoEnded"] = tutoEnded;
+  if (!section.empty()) j["section"] = section;
   return j.dump();
 }

@@ -21,6 +21,7 @@ struct RaceReport {
   int64_t bank = 0;      // coins held once the race's coins are collected
   // The tutorial was over when the race's coins were in (its saved flag).
   bool tutoEnded = false;
+  std::string section;  // the section the race ended on (its template's name)
 
   std::string ToJsonLine() const;
 };

@@ -389,7 +389,7 @@ TEST(ShippedUpgrades, TablesCoverEveryLevelAndOnlyGrow) {
   const UpgradableStat& speed = *def->listStatsFixe[0];
   EXPECT_EQ(speed.GetCostForLevel(0), 50);
   EXPECT_FLOAT_EQ(speed.listStats[0].GetValue(0), 27.0f);
-  EXPECT_FLOAT_EQ(speed.listStats[0].GetValue(29), 60.0f);
+  EXPECT_FLOAT_EQ(speed.listStats[0].GetValue(29), 56.0f);
   const UpgradableStat& fuel = *def->listStatsFixe[2];
   EXPECT_FLOAT_EQ(fuel.listStats[0].GetValue(0), 3.0f);
   EXPECT_FLOAT_EQ(fuel.listStats[0].GetValue(29), 10.0f);

@@ -411,7 +411,7 @@ TEST_P(ShippedLayouts, StayWithinTheHeadingLimitAndRunForwardFor200Seeds) {
   const int64_t idx = GetParam();
   const ProgressionDef* prog = level.def()->GetProgression();
   const size_t shipped = prog->levels.size() + prog->levelsLoopEnd.size();
-  ASSERT_EQ(shipped, 17u) << "the cases below cover 17 levels: change their range";
+  ASSERT_EQ(shipped, 36u) << "the cases below cover 36 levels: change their range";
   int failures = 0, headingFailures = 0, flips = 0;
   float widest = 0;
   for (int32_t seed = 1; seed <= 200; ++seed) {
@@ -451,12 +451,12 @@ TEST_P(ShippedLayouts, StayWithinTheHeadingLimitAndRunForwardFor200Seeds) {
               static_cast<int>(idx), static_cast<double>(widest), failures, headingFailures, flips);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedLayouts, ::testing::Range(0, 17),
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLayouts, ::testing::Range(0, 36),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 TEST_F(ShippedLevels, StreamingFollowsTheRiderAndAReplayReusesThePools) {
   ASSERT_TRUE(level.ok());
-  level.Build(11, 77);
+  level.Build(20, 77);  // 13 sections
   auto& b = level.builder();
   ASSERT_GE(b.sectionInstances.size(), 12u);
   auto* rider = eng::GameObject::Create("Rider")->AddComponent<SpawnPos>();  // any component will do

@@ -12,6 +12,7 @@
 #include "engine/render/material.h"
 #include "engine/render/texture2d.h"
 #include "engine/serial/resources.h"
+#include "track/objects/hazard_art.h"
 #include "track/sections/track_art.h"
 
 using eng::Color;
@@ -112,6 +113,8 @@ void RegisterTrackObjectArt() {
     p.Add(MeshKit::Chevron(1.2f, 0.6f, 0.05f, dark), {0, 2.2f, -0.08f}, {-90, 0, 0});
     Add("trigger_sign", p);
   }
+
+  RegisterHazardArt();
 
   auto dot = eng::Texture2D::SoftDot(32);
   auto spark = std::make_unique<eng::Material>("Particles/Alpha", "spark");
