@@ -1,5 +1,5 @@
-#include "engine/mesh/mesh_kit.h"
 #include "engine/mesh/mesh_assembly.h"
+#include "engine/mesh/mesh_kit.h"
 #include "rider/skin/vehicle_models.h"
 
 namespace VehicleModels {

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "engine/mesh/mesh_kit.h"
 #include "engine/mesh/mesh_assembly.h"
+#include "engine/mesh/mesh_kit.h"
 #include "rider/skin/vehicle_models.h"
 
 namespace VehicleModels {
