@@ -21,6 +21,14 @@ float UIMapSlot::CanvasWidth() const {
   return root ? root->rectTransform().rect().width : columnWidth;
 }
 
+bool UIMapSlot::CanvasLandscape() const {
+  eng::Canvas* canvas = GetComponentInParent<eng::Canvas>();
+  eng::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+  if (!root) return false;
+  const eng::Rect r = root->rectTransform().rect();
+  return r.width > r.height;
+}
+
 void UIMapSlot::ShowMap(bool on) {
   mapMode_ = on;
   Apply(true);
@@ -55,6 +63,12 @@ void UIMapSlot::Apply(bool force) {
       const float width = std::min(side - sideMargin - std::max(sideLeftClear, sideMargin), narrowSize.x);
       r->set_sizeDelta({width, -(sideTop + sideBottom)});
       r->set_anchoredPosition({side - sideMargin - width, (sideBottom - sideTop) / 2.0f});
+    } else if (CanvasLandscape()) {
+      r->set_anchorMin({1.0f, 1.0f});
+      r->set_anchorMax({1.0f, 1.0f});
+      r->set_pivot({1.0f, 1.0f});
+      r->set_sizeDelta(narrowSize * landscapeScale);
+      r->set_anchoredPosition(landscapePosition);
     } else {
       r->set_anchorMin({0.5f, 0.0f});
       r->set_anchorMax({0.5f, 0.0f});

@@ -24,6 +24,10 @@ class UIMapSlot : public eng::Behaviour {
   float sideMinWidth = 560.0f;                         // room a side map needs on each side
   eng::Vector2 narrowPosition{0.0f, 430.0f};
   eng::Vector2 narrowSize{980.0f, 860.0f};
+  // In a landscape window too narrow for a side map, the map takes the upgrade panel's place
+  // there: top right, at this offset, narrowSize times landscapeScale.
+  eng::Vector2 landscapePosition{-40.0f, -180.0f};
+  float landscapeScale = 0.8f;
   float sideMargin = 30.0f;
   float sideLeftClear = 200.0f;  // kept free at the screen's left edge (the settings button)
   float sideTop = 40.0f;
@@ -42,6 +46,8 @@ class UIMapSlot : public eng::Behaviour {
     v("sideMinWidth", sideMinWidth);
     v("narrowPosition", narrowPosition);
     v("narrowSize", narrowSize);
+    v("landscapePosition", landscapePosition);
+    v("landscapeScale", landscapeScale);
     v("sideMargin", sideMargin);
     v("sideLeftClear", sideLeftClear);
     v("sideTop", sideTop);
@@ -64,6 +70,7 @@ class UIMapSlot : public eng::Behaviour {
  private:
   void Apply(bool force);
   float CanvasWidth() const;
+  bool CanvasLandscape() const;
   bool wide_ = false;
   bool mapMode_ = false;
   bool applied_ = false;
